@@ -1,0 +1,71 @@
+#pragma once
+// The one drawing interface behind the board canvas, the clue page, the
+// printed page and the clipboard picture.
+//
+// Positions and sizes are in twips (1/1440 inch) unless they say pixels.
+// Texts are 8-bit (Latin-1) strings. Print works like a line printer: it
+// draws at the current position, then moves to x = 0 one text line lower.
+
+#include <string>
+#include <vector>
+
+#include "platform/Colour.h"
+
+namespace qv {
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const PixelPoint&) const = default;
+};
+
+class DrawSurface {
+ public:
+  virtual ~DrawSurface() = default;
+
+  virtual double TwipsPerPixelX() const = 0;
+  virtual double TwipsPerPixelY() const = 0;
+
+  // Clears the whole surface to a colour.
+  virtual void Clear(Colour background) = 0;
+  virtual void SetFont(const std::string& name, double points) = 0;
+  // The font size actually in effect (the system may round it).
+  virtual double FontSize() const = 0;
+  virtual void SetPenWidth(int pixels) = 0;
+  // The pen colour is also the colour of printed text.
+  virtual void SetPenColour(Colour colour) = 0;
+  virtual void SetFillColour(Colour colour) = 0;
+
+  // A polygon in pixels, filled with the fill colour and outlined with the pen.
+  virtual void Polygon(const std::vector<PixelPoint>& points) = 0;
+  // A line in twips in the given colour, with the current pen width.
+  virtual void Line(double x1, double y1, double x2, double y2, Colour colour) = 0;
+  // A circle in twips, filled with the fill colour and outlined in `outline`.
+  virtual void Circle(double cx, double cy, double radius, Colour outline) = 0;
+
+  virtual double TextWidth(const std::string& text) const = 0;
+  virtual double TextHeight(const std::string& text) const = 0;
+
+  double CurrentX() const { return x_; }
+  double CurrentY() const { return y_; }
+  void SetCurrentX(double x) { x_ = x; }
+  void SetCurrentY(double y) { y_ = y; }
+  void MoveTo(double x, double y) { x_ = x; y_ = y; }
+
+  // Prints text with its top-left corner at the current position in the pen
+  // colour; afterwards the position is x = 0, one text line lower.
+  void Print(const std::string& text) {
+    DrawText(x_, y_, text);
+    y_ += TextHeight(text.empty() ? std::string("X") : text);
+    x_ = 0;
+  }
+
+ protected:
+  virtual void DrawText(double x, double y, const std::string& text) = 0;
+
+ private:
+  double x_ = 0;
+  double y_ = 0;
+};
+
+}  // namespace qv

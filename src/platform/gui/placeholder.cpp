@@ -1,0 +1,1 @@
+// Window-system services of the platform layer.
