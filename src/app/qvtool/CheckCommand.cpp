@@ -1,0 +1,2 @@
+#include "app/qvtool/Commands.h"
+namespace qvtool { int RunCheck(const std::vector<std::string>&) { return 2; } }

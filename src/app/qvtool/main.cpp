@@ -1,0 +1,39 @@
+// qvtool: the command-line companion of the game.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/qvtool/Commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* usage;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+const Command kCommands[] = {
+    {"check", "check IN OUT", qvtool::RunCheck},
+};
+
+void Usage() {
+  std::fprintf(stderr, "usage: qvtool COMMAND ...\ncommands:\n");
+  for (const auto& c : kCommands) std::fprintf(stderr, "  qvtool %s\n", c.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    Usage();
+    return 2;
+  }
+  std::vector<std::string> args(argv + 2, argv + argc);
+  for (const auto& c : kCommands)
+    if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
+  std::fprintf(stderr, "qvtool: unknown command '%s'\n", argv[1]);
+  Usage();
+  return 2;
+}

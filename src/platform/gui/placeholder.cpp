@@ -1,1 +1,0 @@
-// Window-system services of the platform layer.
