@@ -44,8 +44,8 @@ bool LineReader::Fill() {
   return true;
 }
 
-bool LineReader::ReadLine(std::string& line) {
-  line.clear();
+bool LineReader::NextLine(std::string* line) {
+  if (line) line->clear();
   if (!file_ || failed_) return false;
   bool any = false;
   for (;;) {
@@ -55,9 +55,9 @@ bool LineReader::ReadLine(std::string& line) {
     const char* stop = buffer_.data() + end_;
     const char* p = start;
     while (p < stop && *p != '\n' && *p != '\r') ++p;
-    line.append(start, p);
+    if (line) line->append(start, p);
     pos_ = static_cast<size_t>(p - buffer_.data());
-    if (p == stop) continue;  // line goes on in the next block
+    if (p == stop) continue;  // the line goes on in the next block
     char terminator = *p;
     ++pos_;
     if (terminator == '\r') {

@@ -25,7 +25,9 @@ class LineReader {
   bool IsOpen() const { return file_ != nullptr; }
   // Reads the next line into `line` (without its terminator). False at the
   // end of the file or on a read error.
-  bool ReadLine(std::string& line);
+  bool ReadLine(std::string& line) { return NextLine(&line); }
+  // Passes over the next line without keeping it. False at the end.
+  bool SkipLine() { return NextLine(nullptr); }
   // True when reading stopped because of an error rather than the end.
   bool Failed() const { return failed_; }
   // Why the file could not be opened or read ("" when it could).
@@ -33,6 +35,7 @@ class LineReader {
 
  private:
   bool Fill();
+  bool NextLine(std::string* line);
 
   FilePtr file_;
   std::vector<char> buffer_;

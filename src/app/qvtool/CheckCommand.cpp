@@ -1,2 +1,56 @@
+// qvtool check IN OUT: reads every line of a puzzle file with the game's own
+// record reader and appends each sound record, in the game's own written
+// form, to OUT.
+#include <cstdio>
+
 #include "app/qvtool/Commands.h"
-namespace qvtool { int RunCheck(const std::vector<std::string>&) { return 2; } }
+#include "board/BoardModel.h"
+#include "board/PuzzleRecord.h"
+#include "platform/TextFile.h"
+
+namespace qvtool {
+
+int RunCheck(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: qvtool check IN OUT\n");
+    return 2;
+  }
+  const std::string& in = args[0];
+  const std::string& out = args[1];
+  qv::LineReader reader(in);
+  if (!reader.IsOpen()) {
+    std::fprintf(stderr, "qvtool: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
+    return 2;
+  }
+  qv::LineWriter writer(out, qv::LineWriter::Mode::Append);
+  if (!writer.IsOpen()) {
+    std::fprintf(stderr, "qvtool: cannot write %s: %s\n", out.c_str(), writer.Error().c_str());
+    return 2;
+  }
+  long total = 0, valid = 0;
+  std::string line;
+  qv::BoardModel board;
+  while (reader.ReadLine(line)) {
+    ++total;
+    qv::PuzzleRecord record;
+    if (!qv::ParsePuzzleRecord(line, record)) {
+      std::printf("line %ld: not a valid puzzle record\n", total);
+      continue;
+    }
+    ++valid;
+    qv::ApplyPuzzleRecord(board, record);
+    writer.WriteLine(qv::FormatPuzzleRecord(board));
+  }
+  if (reader.Failed()) {
+    std::fprintf(stderr, "qvtool: error reading %s: %s\n", in.c_str(), reader.Error().c_str());
+    return 2;
+  }
+  if (!writer.Close()) {
+    std::fprintf(stderr, "qvtool: error writing %s: %s\n", out.c_str(), writer.Error().c_str());
+    return 2;
+  }
+  std::printf("%ld records, %ld valid, %ld invalid\n", total, valid, total - valid);
+  return valid == total ? 0 : 1;
+}
+
+}  // namespace qvtool

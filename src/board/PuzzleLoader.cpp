@@ -1,0 +1,28 @@
+#include "board/PuzzleLoader.h"
+
+namespace qv {
+
+LoadOutcome LoadPuzzleRecord(BoardModel& board, PuzzleState& puzzle, SolutionLists& lists,
+                             const std::string& file, int& k,
+                             const std::function<void(BoardModel&)>& lookUpClues) {
+  if (puzzle.PuzCount == 0) return LoadOutcome::NoPuzzles;
+  if (k > puzzle.PuzCount) return LoadOutcome::Failed;
+  int wanted = k == -1 ? puzzle.PuzCount : k;
+  std::string line;
+  PuzzleRecord record;
+  if (!ReadRecordLine(file, wanted, line) || !ParsePuzzleRecord(line, record))
+    return LoadOutcome::Failed;
+  k = wanted;
+  ApplyPuzzleRecord(board, record);
+  lists = MakeSolutionLists(board);
+  if (lookUpClues) lookUpClues(board);
+  puzzle.PuzNo = k;
+  puzzle.PuzFile = file;
+  return LoadOutcome::Loaded;
+}
+
+std::string NoPuzzlesMessage(const std::string& file) {
+  return file + " does not appear to have any puzzles";
+}
+
+}  // namespace qv

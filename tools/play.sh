@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds Quilvane (installing what is missing) and starts the game.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/tools/build.sh"
+exec "$root/build/bin/quilvane"
