@@ -3,4 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/build.sh"
-exec "$root/build/bin/quilvane"
+# The game opens puzzles.txt of the current folder: start it in its own folder.
+cd "$root/build/bin"
+exec ./quilvane

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   wamerican wordnet-base
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth libx11-dev imagemagick
 )
 
 missing=()

@@ -21,46 +21,12 @@
 // (see WordForms), is dropped, and a word left without definitions is not
 // part of the data.
 
-#include <array>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "creation/WordNetLexicon.h"
+
 namespace qv {
-
-enum class WordClass { Noun = 0, Verb = 1, Adjective = 2, Adverb = 3 };
-inline constexpr int kWordClassCount = 4;
-
-// File name stems of the WordNet files of each class ("data.noun", "noun.exc").
-const char* WordClassFileStem(WordClass wordClass);
-
-// The WordNet material, lemmas in lower case.
-struct WordNetLexicon {
-  // Per class: lemma -> its definitions (examples removed), in file order.
-  std::array<std::map<std::string, std::vector<std::string>>, kWordClassCount> definitions;
-  // Per class: inflected form -> its base forms, from the exception lists.
-  std::array<std::map<std::string, std::vector<std::string>>, kWordClassCount> exceptions;
-};
-
-// The definition part of a WordNet gloss: the ";"-separated parts that are
-// not quoted examples, trimmed and joined by "; ". A ";" inside quotes does
-// not separate. "" when nothing but examples remains.
-std::string DefinitionFromGloss(const std::string& gloss);
-
-// Adds the synsets of the lines of one data file. Licence lines (starting
-// with a blank) and malformed lines are skipped. A lemma counts only when it
-// is written in small letters a-z (adjective markers such as "(a)" removed);
-// a Roman numeral in a synset of numbers ("eighteen, 18, xviii") does not.
-void AddSynsetLines(WordNetLexicon& lexicon, WordClass wordClass,
-                    const std::vector<std::string>& lines);
-
-// Adds the lines of one exception list: an inflected form, then its bases.
-void AddExceptionLines(WordNetLexicon& lexicon, WordClass wordClass,
-                       const std::vector<std::string>& lines);
-
-// Reads data.* and *.exc of the four classes from dir. False, with the name
-// of the first file that cannot be read, when one is missing.
-bool ReadWordNet(const std::string& dir, WordNetLexicon& lexicon, std::string* error);
 
 // True for a word-list line of 3 to 6 letters a-z with a vowel or y.
 bool IsCandidateWord(const std::string& line);
@@ -77,6 +43,11 @@ std::vector<std::string> WordForms(const std::string& stem);
 // ignored), one of the WordForms of stem.
 bool ClueRevealsWord(const std::string& clue, const std::string& stem);
 
+// The same test against the WordForms of stem and its irregular forms in the
+// exception lists (a clue of HOLD must not say "held").
+bool ClueRevealsWord(const std::string& clue, const std::string& stem,
+                     const WordNetLexicon& lexicon);
+
 // A base form of an inflected word, with the tag its derived clues start with.
 struct BaseForm {
   WordClass wordClass;
@@ -86,8 +57,8 @@ struct BaseForm {
 
 // The base forms of word (lower case) that the lexicon defines, for every
 // class: exception-list bases first, then those of the suffix rules, each
-// base once per class. A base shorter than 3 letters or equal to the word
-// does not count.
+// base once per class. A suffix rule's base needs 3 letters (2 for a verb);
+// the word itself is never its own base.
 std::vector<BaseForm> BaseForms(const WordNetLexicon& lexicon, const std::string& word);
 
 // The clues of word (lower case), sorted, each once: its own definitions when
@@ -103,14 +74,5 @@ struct WordData {
 
 WordData DeriveWordData(const std::vector<std::string>& wordListLines,
                         const WordNetLexicon& lexicon);
-
-// The WordNet licence from a Debian copyright file: the Copyright line and
-// the licence text of the stanza whose License field names WordNet, with
-// the field indentation removed. Empty when there is no such stanza.
-std::vector<std::string> LicenceFromCopyright(const std::vector<std::string>& copyrightLines);
-
-// The licence notice at the head of a WordNet data file (its numbered lines
-// starting with blanks), without the line numbers.
-std::vector<std::string> LicenceFromDataHeader(const std::vector<std::string>& dataLines);
 
 }  // namespace qv

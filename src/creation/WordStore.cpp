@@ -1,6 +1,6 @@
 #include "creation/WordStore.h"
 
-#include "creation/MeaningLookup.h"
+#include "creation/DictionaryFile.h"
 
 namespace qv {
 

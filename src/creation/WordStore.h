@@ -20,7 +20,8 @@ struct WordStore {
   clsSimpleArray Meanings;
   // One entry per six-letter word: SortedLetters(6, word) followed by the word.
   std::vector<std::string> List6;
-  // Every upper-cased prefix of the List6 keys.
+  // Every upper-cased prefix of the List6 keys; ReadDictionary builds it,
+  // and after changing List6 by hand IndexSixLetterWords rebuilds it.
   PrefixIndex List6Prefixes;
   std::string DictFile;
   InsideCheck Check = InsideCheck::Indexed;

@@ -57,8 +57,8 @@ class clsSimpleArray {
   int32_t FindStringOnceWild(const std::string& Pattern) const;
   int32_t FindStringOnceAny(const std::string& Text) const;  // first containing
   // First item holding the first Count letters of Letters, each occurrence
-  // counted (letters in any order); a Count beyond the letters asks for one
-  // more character per missing letter. -1 when none.
+  // counted (letters in any order); a Count beyond the length of Letters
+  // asks for at least one character more. -1 when none.
   int32_t FindStringAll(const std::string& Letters, int32_t Count) const;
   // Binary search by prefix in a list sorted ascending; the first probe that
   // matches, -1 when none does.

@@ -3,7 +3,8 @@
 namespace qv {
 
 DrawOp RecordingSurface::Make(DrawOp::Kind kind) const {
-  DrawOp op{kind};
+  DrawOp op;
+  op.kind = kind;
   op.colour = pen_;
   op.fill = fill_;
   op.penWidth = penWidth_;

@@ -13,7 +13,7 @@ namespace qv {
 
 struct DrawOp {
   enum class Kind { Clear, Polygon, Line, Circle, Text };
-  Kind kind;
+  Kind kind = Kind::Clear;
   Colour colour = 0;      // pen colour (text, outline) or the clear colour
   Colour fill = 0;        // fill colour in effect
   int penWidth = 1;

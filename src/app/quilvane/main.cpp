@@ -1,10 +1,15 @@
 // Quilvane: a game of hexagonal crosswords.
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+
+#include "ui/Form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel placeholder("  Quilvane");
-  placeholder.show();
+  QApplication::setApplicationName("Quilvane");
+  std::string appFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString();
+  if (appFolder.empty() || appFolder.back() != '/') appFolder += '/';
+  qv::Form1 window(appFolder);
+  window.show();
   return app.exec();
 }

@@ -8,5 +8,16 @@
 namespace qvtool {
 
 int RunCheck(const std::vector<std::string>& args);
+// shuffle FILE: the copy without repeats in random order, beside FILE.
+int RunShuffle(const std::vector<std::string>& args);
+// build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--count-per-size N]
+// [--jobs J]: the word list, meanings, WordNet licence and readymade puzzles.
+int RunBuildData(const std::vector<std::string>& args);
+
+// generate --size N [--count K] [--dict FILE] [--meanings FILE] [--seed S]
+// [--jobs J] [--out FILE]: new puzzles, appended to FILE or on stdout.
+int RunGenerate(const std::vector<std::string>& args);
+// batch: 2000 puzzles of size 17 appended to puz-18sepsize17D.txt.
+int RunBatch(const std::vector<std::string>& args);
 
 }  // namespace qvtool

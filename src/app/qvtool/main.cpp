@@ -16,6 +16,16 @@ struct Command {
 
 const Command kCommands[] = {
     {"check", "check IN OUT", qvtool::RunCheck},
+    {"generate",
+     "generate --size N [--count K] [--dict FILE] [--meanings FILE] [--seed S] [--jobs J] "
+     "[--out FILE]",
+     qvtool::RunGenerate},
+    {"batch", "batch", qvtool::RunBatch},
+    {"shuffle", "shuffle FILE", qvtool::RunShuffle},
+    {"build-data",
+     "build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--count-per-size N] "
+     "[--jobs J]",
+     qvtool::RunBuildData},
 };
 
 void Usage() {

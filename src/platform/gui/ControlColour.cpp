@@ -1,4 +1,4 @@
-#include "ui/ControlColour.h"
+#include "platform/gui/ControlColour.h"
 
 #include <QGuiApplication>
 #include <QPalette>

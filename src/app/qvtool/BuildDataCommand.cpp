@@ -1,0 +1,221 @@
+// qvtool build-data: derives the game's word data at build time.
+//
+// From the English word list and the WordNet database it writes, into the
+// program's folder or --out DIR, the dictionary english3.txt, the meanings
+// file mean3456.txt, WordNet's licence WORDNET-LICENSE.txt and the readymade
+// puzzle file puzzles.txt, made by the game's own generator with fixed seeds.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "app/qvtool/Commands.h"
+#include "creation/DataBuilder.h"
+#include "creation/DictionaryFile.h"
+#include "creation/MeaningLookup.h"
+#include "creation/ReadymadePuzzles.h"
+#include "creation/WordNetLicence.h"
+#include "creation/WordStore.h"
+#include "platform/Feedback.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+namespace qvtool {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qvtool build-data [--out DIR] [--wamerican FILE] [--wordnet DIR]\n"
+    "                         [--count-per-size N] [--jobs J]\n";
+constexpr const char* kDefaultWordList = "/usr/share/dict/american-english";
+constexpr const char* kDefaultWordNet = "/usr/share/wordnet";
+// Debian keeps the licence beside the package's documentation.
+constexpr const char* kCopyrightFromWordNet = "/../doc/wordnet-base/copyright";
+constexpr const char* kWordsName = "english3.txt";
+constexpr const char* kMeaningsName = "mean3456.txt";
+constexpr const char* kPuzzlesName = "puzzles.txt";
+constexpr const char* kLicenceName = "WORDNET-LICENSE.txt";
+constexpr int kDefaultCountPerSize = 5000;
+// Fixed so that the build is reproducible ("Quilvane" in ASCII).
+constexpr uint64_t kPuzzleSeed = 0x5175696C76616E65ULL;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct Options {
+  std::string out;
+  std::string wordList = kDefaultWordList;
+  std::string wordNet = kDefaultWordNet;
+  long countPerSize = kDefaultCountPerSize;
+  long jobs = 0;
+};
+
+class Stopwatch {
+ public:
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (i + 1 >= args.size()) {
+      error = "missing value after " + name;
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (name == "--out") {
+      options.out = value;
+    } else if (name == "--wamerican") {
+      options.wordList = value;
+    } else if (name == "--wordnet") {
+      options.wordNet = value;
+    } else if (name == "--count-per-size") {
+      if (!qv::ParseInt32(value, options.countPerSize) || options.countPerSize < 0) {
+        error = "--count-per-size needs a whole number of 0 or more";
+        return false;
+      }
+    } else if (name == "--jobs") {
+      if (!qv::ParseInt32(value, options.jobs) || options.jobs < 1) {
+        error = "--jobs needs a whole number of 1 or more";
+        return false;
+      }
+    } else {
+      error = "unknown option " + name;
+      return false;
+    }
+  }
+  if (options.out.empty()) options.out = ProgramFolder();
+  if (options.jobs == 0)
+    options.jobs = static_cast<long>(std::max(1u, std::thread::hardware_concurrency()));
+  return true;
+}
+
+// The first input that is missing, "" when all are there.
+std::string MissingInput(const Options& options) {
+  if (qv::FileLength(options.wordList) < 0)
+    return "word list " + options.wordList + " not found (Debian package wamerican)";
+  for (const auto wordClass : {qv::WordClass::Noun, qv::WordClass::Verb, qv::WordClass::Adjective,
+                               qv::WordClass::Adverb}) {
+    const std::string stem = qv::WordClassFileStem(wordClass);
+    for (const std::string& name : {"data." + stem, stem + ".exc"}) {
+      const std::string path = options.wordNet + "/" + name;
+      if (qv::FileLength(path) < 0)
+        return "WordNet file " + path + " not found (Debian package wordnet-base)";
+    }
+  }
+  return {};
+}
+
+// WordNet's licence from the package's copyright file, else from the notice
+// heading its noun data file.
+std::vector<std::string> WordNetLicence(const std::string& wordNet) {
+  std::vector<std::string> licence;
+  std::vector<std::string> lines;
+  if (qv::ReadAllLines(wordNet + kCopyrightFromWordNet, lines))
+    licence = qv::LicenceFromCopyright(lines);
+  if (licence.empty()) {
+    qv::LineReader reader(wordNet + "/data.noun");
+    lines.clear();
+    std::string line;
+    while (reader.ReadLine(line) && !line.empty() && line.front() == ' ') lines.push_back(line);
+    licence = qv::LicenceFromDataHeader(lines);
+  }
+  if (licence.empty()) return licence;
+  std::vector<std::string> notice = {
+      "The word list " + std::string(kWordsName) + " and the clues in " + kMeaningsName +
+          " are derived from WordNet 3.0,",
+      "which is distributed under the following licence.",
+      "",
+  };
+  notice.insert(notice.end(), licence.begin(), licence.end());
+  return notice;
+}
+
+bool WriteOutput(const std::string& dir, const char* name, const std::vector<std::string>& lines) {
+  std::string error;
+  if (qv::WriteAllLinesAtomic(dir + "/" + name, lines, &error)) return true;
+  std::fprintf(stderr, "qvtool build-data: cannot write %s/%s: %s\n", dir.c_str(), name,
+               error.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunBuildData(const std::vector<std::string>& args) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(args, options, error)) {
+    std::fprintf(stderr, "qvtool build-data: %s\n%s", error.c_str(), kUsage);
+    return kExitUsage;
+  }
+  const std::string missing = MissingInput(options);
+  if (!missing.empty()) {
+    std::fprintf(stderr, "qvtool build-data: %s\n", missing.c_str());
+    return kExitUsage;
+  }
+  const Stopwatch total;
+
+  std::vector<std::string> wordList;
+  if (!qv::ReadAllLines(options.wordList, wordList, &error)) {
+    std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
+    return kExitUsage;
+  }
+  qv::WordNetLexicon lexicon;
+  if (!qv::ReadWordNet(options.wordNet, lexicon, &error)) {
+    std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
+    return kExitUsage;
+  }
+  const std::vector<std::string> licence = WordNetLicence(options.wordNet);
+  if (licence.empty()) {
+    std::fprintf(stderr, "qvtool build-data: WordNet licence not found beside %s\n",
+                 options.wordNet.c_str());
+    return kExitUsage;
+  }
+  const qv::WordData data = qv::DeriveWordData(wordList, lexicon);
+
+  std::error_code ec;
+  std::filesystem::create_directories(options.out, ec);
+  if (!WriteOutput(options.out, kWordsName, data.words) ||
+      !WriteOutput(options.out, kMeaningsName, data.meanings) ||
+      !WriteOutput(options.out, kLicenceName, licence))
+    return kExitFailed;
+  std::fprintf(stderr, "qvtool build-data: %zu words, %zu meaning lines (%.2f s)\n",
+               data.words.size(), data.meanings.size(), total.Seconds());
+
+  // The puzzles come from the files just written, read the way the game reads them.
+  const Stopwatch generation;
+  qv::WordStore store;
+  qv::Feedback quiet;
+  if (!qv::ReadDictionary(store, options.out + "/" + kWordsName, quiet) ||
+      !qv::ReadMeanings(store, options.out + "/" + kMeaningsName, quiet)) {
+    std::fprintf(stderr, "qvtool build-data: cannot read back the word data\n");
+    return kExitFailed;
+  }
+  std::vector<std::string> puzzles;
+  if (!qv::BuildReadymadePuzzles(store, qv::kReadymadeSizes, static_cast<int>(options.countPerSize),
+                                 kPuzzleSeed, static_cast<int>(options.jobs), quiet, puzzles,
+                                 &error)) {
+    std::fprintf(stderr, "qvtool build-data: puzzle creation failed: %s\n", error.c_str());
+    return kExitFailed;
+  }
+  if (!WriteOutput(options.out, kPuzzlesName, puzzles)) return kExitFailed;
+  std::fprintf(stderr, "qvtool build-data: %zu puzzles on %ld threads (%.2f s); total %.2f s\n",
+               puzzles.size(), options.jobs, generation.Seconds(), total.Seconds());
+  return 0;
+}
+
+}  // namespace qvtool

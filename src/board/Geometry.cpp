@@ -1,0 +1,92 @@
+#include "board/Geometry.h"
+
+#include <algorithm>
+
+#include "platform/Numbers.h"
+
+namespace qv {
+
+namespace {
+
+struct OriginRow {
+  int size;
+  int x;
+  int y;
+};
+
+constexpr OriginRow kOrigins[] = {{22, 100, 200}, {7, 100, 400}, {10, 600, 300}, {17, 100, 700}};
+constexpr int kDefaultOriginX = 100;
+constexpr int kDefaultOriginY = 200;
+
+// Blank rows and columns around the grid on the canvas, in cells.
+constexpr int kCanvasMarginCells = 2;
+
+int Nearest(double x) { return static_cast<int>(RoundHalfEven(x)); }
+
+PixelPoint Point(double x, double y) { return {Nearest(x), Nearest(y)}; }
+
+}  // namespace
+
+void BoardOrigin(int boardSize, int& originX, int& originY) {
+  originX = kDefaultOriginX;
+  originY = kDefaultOriginY;
+  for (const auto& row : kOrigins) {
+    if (row.size == boardSize) {
+      originX = row.x;
+      originY = row.y;
+    }
+  }
+}
+
+void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
+                     double twipsPerPixelY) {
+  BoardOrigin(board.BoardSize, g.OriginX, g.OriginY);
+
+  const int cellW = board.CellW;
+  const int cellH = board.CellH;
+  const int lastRow = std::min(board.GridRows + 1, kGridRowLimit);
+  const int lastCol = std::min(board.GridCols + 1, kGridColLimit);
+  for (int row = 1; row <= lastRow; ++row) {
+    for (int col = 1; col <= lastCol; ++col) {
+      board.CellX[row][col] = g.OriginX + (col - 1) * cellW;
+      board.CellY[row][col] = g.OriginY + (row - 1) * cellH;
+    }
+  }
+
+  g.CanvasW = (board.GridCols + kCanvasMarginCells) * cellW;
+  g.CanvasH = (board.GridRows + kCanvasMarginCells) * cellH;
+  g.MarkerSize = Nearest(cellW / 2.0);
+
+  // The hexagon is four cells wide around its 3 x 2 block: top and bottom
+  // edges start half a cell inside the block, the side corners stand half a
+  // cell outside it at mid-height.
+  const double w = cellW / twipsPerPixelX;
+  const double h = cellH / twipsPerPixelY;
+  const double x0 = (g.OriginX + cellW / 2.0) / twipsPerPixelX;
+  const double y0 = g.OriginY / twipsPerPixelY;
+  g.HexTemplate[0] = Point(x0, y0);
+  g.HexTemplate[1] = Point(x0 - w, y0 + h);
+  g.HexTemplate[2] = Point(x0, y0 + 2 * h);
+  g.HexTemplate[3] = Point(x0 + 2 * w, y0 + 2 * h);
+  g.HexTemplate[4] = Point(x0 + 3 * w, y0 + h);
+  g.HexTemplate[5] = Point(x0 + 2 * w, y0);
+  g.HexTemplate[6] = g.HexTemplate[0];
+
+  const double fifth = cellW / 5.0;
+  const double upper = cellH / 3.0;
+  g.LetterDX[0] = g.LetterDY[0] = 0;
+  g.LetterDX[1] = Nearest(fifth);
+  g.LetterDY[1] = Nearest(upper);
+  g.LetterDX[2] = Nearest(cellW + fifth);
+  g.LetterDY[2] = Nearest(cellH / 8.0);
+  g.LetterDX[3] = Nearest(2.0 * cellW + fifth);
+  g.LetterDY[3] = Nearest(upper);
+  g.LetterDX[4] = Nearest(2.0 * cellW + fifth);
+  g.LetterDY[4] = cellH;
+  g.LetterDX[5] = Nearest(cellW + fifth);
+  g.LetterDY[5] = Nearest(cellH + upper);
+  g.LetterDX[6] = Nearest(fifth);
+  g.LetterDY[6] = cellH;
+}
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// Drawing geometry of the board: where every grid position, hexagon outline
+// and letter lies on the canvas for the current cell size.
+
+#include <array>
+
+#include "board/BoardModel.h"
+#include "platform/DrawSurface.h"
+
+namespace qv {
+
+struct BoardGeometry {
+  // Position of grid column 1 and row 1 on the canvas, in twips.
+  int OriginX = 100;
+  int OriginY = 200;
+  // Outline of the hexagon whose top-left cell is grid (1, 1), in pixels;
+  // points 0..5 are used, point 6 repeats point 0.
+  std::array<PixelPoint, 7> HexTemplate{};
+  // Where inside letter k (1..6) is printed, relative to the top-left corner
+  // of the hexagon's top-left cell, in twips. Index 0 is unused.
+  std::array<int, 7> LetterDX{};
+  std::array<int, 7> LetterDY{};
+  // Canvas size in twips.
+  int CanvasW = 0;
+  int CanvasH = 0;
+  // Side of the square cell marker, in twips.
+  int MarkerSize = 0;
+};
+
+// Origin of the grid on the canvas for a board size.
+void BoardOrigin(int boardSize, int& originX, int& originY);
+
+// From the board size, grid size and cell size: sets CellX and CellY of the
+// model for rows 1..GridRows + 1 and columns 1..GridCols + 1, and the origin,
+// hexagon template, letter offsets, canvas size and marker size.
+void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
+                     double twipsPerPixelY);
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "creation/MeaningLookup.h"
+
+#include <algorithm>
+
+#include "creation/Latin1Case.h"
+#include "platform/TextFile.h"
+
+namespace qv {
+
+namespace {
+
+// A word has at most this many usable meaning lines after its first.
+constexpr int kMaxFurtherMeanings = 1000;
+
+bool BeginsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& feedback) {
+  if (store.Meanings.ListCount() > 0) return true;
+  feedback.Status("Reading Meanings file ...");
+  LineReader reader(meaningsPath);
+  if (!reader.IsOpen()) {
+    feedback.Status("Meanings file not found: " + meaningsPath);
+    return false;
+  }
+  std::string line;
+  while (reader.ReadLine(line)) {
+    feedback.Yield();
+    store.Meanings.AddItem(line);
+  }
+  return !reader.Failed();
+}
+
+int FirstMeaningLine(const WordStore& store, const std::string& key, int n) {
+  return FirstMeaningLine(store.Meanings, key, n);
+}
+
+int FirstMeaningLine(const clsSimpleArray& meanings, const std::string& key, int n) {
+  const std::string prefix = key.substr(0, static_cast<size_t>(std::max(n, 0)));
+  int i = meanings.FindWordInDict(prefix);
+  if (i < 0) return -1;
+  while (i > 0 && BeginsWith(meanings.list(i - 1), prefix)) --i;
+  return i;
+}
+
+std::pair<int, std::string> ChooseMeaning(const WordStore& store, const std::string& word,
+                                          RandomSource& random) {
+  return ChooseMeaning(store.Meanings, word, random);
+}
+
+std::pair<int, std::string> ChooseMeaning(const clsSimpleArray& meanings, const std::string& word,
+                                          RandomSource& random) {
+  const std::string key = UpperLatin1(word) + ":";
+  const int n = static_cast<int>(key.size());
+  const int first = FirstMeaningLine(meanings, key, n);
+  if (first < 0) return {0, std::string()};
+  int count = 1;
+  for (int k = 1; k <= kMaxFurtherMeanings && BeginsWith(meanings.list(first + k), key); ++k) ++count;
+  const int m = count == 1 ? 1 : random.Below(count) + 1;
+  return {m, meanings.list(first + m - 1).substr(static_cast<size_t>(n))};
+}
+
+void LookUpClueTexts(BoardModel& board, WordStore& store, const std::string& meaningsPath,
+                     Feedback& feedback) {
+  if (store.Meanings.ListCount() == 0) ReadMeanings(store, meaningsPath, feedback);
+  const int words = std::min(board.WordCount, kMaxWord);
+  for (int j = 1; j <= words; ++j) {
+    const std::string key = board.Word[j] + ":";
+    const int n = static_cast<int>(key.size());
+    const int first = FirstMeaningLine(store, key, n);
+    board.ClueText[j].clear();
+    if (first < 0 || board.MeaningNo[j] < 1) continue;
+    // A meaning number beyond the word's own lines (a puzzle made with
+    // another meanings file) gives no clue rather than another word's.
+    const long index = static_cast<long>(first) + board.MeaningNo[j] - 1;
+    if (index >= store.Meanings.ListCount()) continue;
+    const std::string& line = store.Meanings.list(static_cast<int>(index));
+    if (BeginsWith(line, key)) board.ClueText[j] = line.substr(static_cast<size_t>(n));
+  }
+}
+
+}  // namespace qv

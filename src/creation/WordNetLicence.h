@@ -1,0 +1,19 @@
+#pragma once
+// WordNet's licence notice, which goes beside the data derived from it.
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The WordNet licence from a Debian copyright file: the Copyright line and
+// the licence text of the stanza whose License field names WordNet, with
+// the field indentation removed, turned from UTF-8 into Latin-1. Empty when
+// there is no such stanza.
+std::vector<std::string> LicenceFromCopyright(const std::vector<std::string>& copyrightLines);
+
+// The licence notice at the head of a WordNet data file (its numbered lines
+// starting with blanks), without the line numbers.
+std::vector<std::string> LicenceFromDataHeader(const std::vector<std::string>& dataLines);
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+// The clue page: the line breaker shared with the printed clue sheet, the
+// layout of the inside and outside clues, and the rule for dragging the
+// page inside its viewport.
+
+#include <string>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "platform/Colour.h"
+#include "platform/DrawSurface.h"
+
+namespace qv {
+
+// Page layout, in twips.
+constexpr double kClueNumberX = 100;        // clue numbers and "--" lines
+constexpr double kClueTextX = 450;          // every line of clue text
+constexpr double kClueRightReserve = 20;    // kept free at the right edge
+constexpr double kClueGap = 48;             // below the last line of a clue
+constexpr double kClueBottomReserve = 400;  // below the last clue
+constexpr double kClueDrawingHeight = 80000;  // page height while drawing
+constexpr double kClueFontFactor = 0.7;     // page font size / FontSize
+
+// Breaks a text into lines no wider than `width` on the surface's current
+// font. A text without carriage return that fits comes back unchanged as
+// the one line. Otherwise words (runs of characters above the blank) are
+// laid out in turn: a word that does not fit after what the line holds
+// opens a new line; a blank or tab adds one blank, a carriage return starts
+// a new line, a line feed and other control characters are dropped; every
+// line is trimmed of blanks at both ends. Words are never split: a word
+// wider than the width stands on a line of its own. When such a word comes
+// first on its line (at the start of the text or after a carriage return)
+// it goes on that line, so no empty line is left above it. Always at least
+// one line.
+std::vector<std::string> WrapText(const std::string& text, const DrawSurface& surface,
+                                  double width);
+
+// Clears the page to `background` and prints the clues of `board` on it:
+// "--", " INSIDE CLUES:", the inside clues of hexagons 1, 2, ..., "--",
+// " OUTSIDE CLUES:", the outside clues, "--". Each clue carries its hexagon
+// number ("07. ") at the number column and its wrapped text at the text
+// indent, for a page `pageWidth` wide. The font is `fontName` at 0.7 x
+// `fontSize`. Returns the height the page should then have: the y below the
+// last clue plus the bottom reserve. The caller sizes the page to
+// kClueDrawingHeight before and to the result after.
+double ShowClues(DrawSurface& page, const BoardModel& board, double pageWidth,
+                 const std::string& fontName, double fontSize, Colour background);
+
+// Grab offset at a left-button press: pointer y minus page top, rounded.
+int ClueGrabOffset(double pointerY, int pageTop);
+
+// New page top for a drag to `proposedTop` (pointer y minus grab offset).
+// An upward drag is refused once the page's bottom is above the viewport's
+// bottom; a top above 0 is refused as a whole; anything else moves.
+int ClueDragTop(int currentTop, int pageHeight, int viewportHeight, int proposedTop);
+
+}  // namespace qv

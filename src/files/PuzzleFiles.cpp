@@ -1,0 +1,37 @@
+#include "files/PuzzleFiles.h"
+
+#include "platform/TextFile.h"
+
+namespace qv {
+
+int CountPuzzles(const std::string& path) {
+  LineReader reader(path);
+  if (!reader.IsOpen()) return 0;
+  int count = 0;
+  while (reader.SkipLine()) ++count;
+  return reader.Failed() ? 0 : count;
+}
+
+bool FileExists(const std::string& path) { return FileLength(path) > 0; }
+
+std::string OverwriteQuestion(const std::string& path) {
+  return "OverWrite file: " + path + " ?";
+}
+
+int ConfirmOverwrite(const std::string& path,
+                     const std::function<bool(const std::string& question)>& askYesNo) {
+  if (FileLength(path) <= 0) return 1;  // missing or empty: nothing to lose
+  if (!askYesNo) return 0;
+  return askYesNo(OverwriteQuestion(path)) ? 1 : 0;
+}
+
+void AddExtension(std::string& path, const std::string& extension) {
+  if (path.find('.') == std::string::npos) path += "." + extension;
+}
+
+std::string FileNamePart(const std::string& path) {
+  const size_t cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace qv

@@ -1,0 +1,281 @@
+#include "ui/BoxControl.h"
+
+#include <cmath>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "platform/Numbers.h"
+#include "platform/gui/ControlColour.h"
+#include "ui/WidgetTwips.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kDesignWidthTw = 315;
+constexpr int kDesignHeightTw = 330;
+constexpr int kShadeInsetTw = 20;  // the black lines stand this far inside the edge
+
+int ButtonCode(Qt::MouseButtons b) {
+  int code = 0;
+  if (b & Qt::LeftButton) code |= 1;
+  if (b & Qt::RightButton) code |= 2;
+  if (b & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+int ShiftCode(Qt::KeyboardModifiers m) {
+  int code = 0;
+  if (m & Qt::ShiftModifier) code |= 1;
+  if (m & Qt::ControlModifier) code |= 2;
+  if (m & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+BoxControl::BoxControl(QWidget* parent)
+    : QWidget(parent), foreColor_(kSysButtonText), backColor_(kSysButtonFace) {
+  setFocusPolicy(Qt::TabFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoxControl::SetCaption(const QString& caption) {
+  caption_ = caption;
+  Redraw();
+}
+
+void BoxControl::SetEnabled(bool enabled) {
+  setEnabled(enabled);
+  Redraw();
+}
+
+QFont BoxControl::Font() const {
+  QFont f = font();
+  f.setPointSize(fontSize_);
+  f.setBold(fontBold_);
+  f.setItalic(fontItalic_);
+  return f;
+}
+
+void BoxControl::SetFont(const QFont& f) {
+  setFont(f);
+  if (f.pointSize() > 0) fontSize_ = f.pointSize();
+  fontBold_ = f.bold();
+  fontItalic_ = f.italic();
+  Redraw();
+}
+
+void BoxControl::SetFontSize(int points) {
+  if (points > 0) fontSize_ = points;
+  Redraw();
+}
+
+void BoxControl::SetFontBold(bool bold) {
+  fontBold_ = bold;
+  Redraw();
+}
+
+void BoxControl::SetFontItalic(bool italic) {
+  fontItalic_ = italic;
+  Redraw();
+}
+
+void BoxControl::SetForeColor(Colour c) {
+  foreColor_ = c;
+  Redraw();
+}
+
+void BoxControl::SetBackColor(Colour c) {
+  backColor_ = c;
+  Redraw();
+}
+
+void BoxControl::SetBorderStyle(int style) {
+  const int s = style == 1 ? 1 : 0;
+  if (s == borderStyle_) return;
+  borderStyle_ = s;
+  Redraw();
+}
+
+void BoxControl::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  Redraw();
+}
+
+void BoxControl::Refresh() { Redraw(); }
+
+void BoxControl::Redraw() {
+  if (isVisible()) {
+    repaint();
+  } else {
+    update();
+  }
+}
+
+QSize BoxControl::sizeHint() const {
+  return QSize(TwipsToPixelsX(this, kDesignWidthTw), TwipsToPixelsY(this, kDesignHeightTw));
+}
+
+int BoxControl::TwipsX(double px) const {
+  return static_cast<int>(RoundHalfEven(px * TwipsPerPixelX(this)));
+}
+
+int BoxControl::TwipsY(double py) const {
+  return static_cast<int>(RoundHalfEven(py * TwipsPerPixelY(this)));
+}
+
+void BoxControl::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect face = rect();
+  if (borderStyle_ == 1) {
+    p.setPen(QPen(Qt::black, 0));
+    p.drawRect(face.adjusted(0, 0, -1, -1));
+    face.adjust(1, 1, -1, -1);
+  }
+  const QColor back = ToQColor(backColor_);
+  p.fillRect(face, back);
+  p.setClipRect(face);
+
+  // Caption, centred; a caption wider than the face is clipped at both ends.
+  const QFont f = Font();
+  p.setFont(f);
+  const QFontMetrics fm(f, this);
+  const int tw = fm.horizontalAdvance(caption_);
+  const int th = fm.height();
+  const int left = face.left() + static_cast<int>(RoundHalfEven((face.width() - tw) / 2.0));
+  const int top = face.top() + static_cast<int>(RoundHalfEven((face.height() - th) / 2.0));
+  captionRect_ = QRect(left, top, tw, th);
+  if (!caption_.isEmpty()) {
+    QColor fore = ToQColor(foreColor_);
+    if (!isEnabled()) {
+      fore = QColor((fore.red() + back.red() * 2) / 3, (fore.green() + back.green() * 2) / 3,
+                    (fore.blue() + back.blue() * 2) / 3);
+    }
+    p.setPen(fore);
+    p.drawText(captionRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+  }
+
+  // Flat frame: light top and left, dark right and bottom just inside.
+  const int insetX = qMax(1, TwipsToPixelsX(this, kShadeInsetTw));
+  const int insetY = qMax(1, TwipsToPixelsY(this, kShadeInsetTw));
+  const int rightX = face.left() + face.width() - insetX;
+  const int bottomY = face.top() + face.height() - insetY;
+  p.setPen(QPen(Qt::white, 0));
+  p.drawLine(face.left(), face.top(), face.left(), face.bottom());
+  p.drawLine(face.left(), face.top(), face.right(), face.top());
+  p.setPen(QPen(Qt::black, 0));
+  p.drawLine(rightX, face.top(), rightX, face.bottom());
+  p.drawLine(face.left(), bottomY, face.right(), bottomY);
+
+  if (!picture_.isNull()) {
+    QPixmap pm = picture_;
+    if (!isEnabled()) {
+      QStyleOption opt;
+      opt.initFrom(this);
+      pm = style()->generatedIconPixmap(QIcon::Disabled, picture_, &opt);
+    }
+    const QSizeF size = picture_.deviceIndependentSize();
+    const QPointF at(face.left() + (face.width() - size.width()) / 2.0,
+                     face.top() + (face.height() - size.height()) / 2.0);
+    p.drawPixmap(QPointF(std::round(at.x()), std::round(at.y())), pm);
+  }
+
+  if (hasFocus()) {
+    QPen dots(Qt::black, 0, Qt::DotLine);
+    p.setPen(dots);
+    p.drawRect(face.adjusted(2, 2, -3 - insetX, -3 - insetY));
+  }
+}
+
+void BoxControl::mousePressEvent(QMouseEvent* event) {
+  if (!isEnabled()) return;
+  SetBorderStyle(1);
+  const QPointF pos = event->position();
+  emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), TwipsX(pos.x()),
+                 TwipsY(pos.y()));
+}
+
+void BoxControl::mouseReleaseEvent(QMouseEvent* event) {
+  if (!isEnabled()) return;
+  SetBorderStyle(0);
+  const QPointF pos = event->position();
+  emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), TwipsX(pos.x()),
+               TwipsY(pos.y()));
+}
+
+void BoxControl::mouseMoveEvent(QMouseEvent* event) {
+  if (!isEnabled()) return;
+  const QPointF pos = event->position();
+  emit MouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), TwipsX(pos.x()),
+                 TwipsY(pos.y()));
+}
+
+void BoxControl::RaiseKeyDown(Qt::KeyboardModifiers mods) {
+  SetBorderStyle(1);
+  emit MouseDown(1, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
+}
+
+void BoxControl::RaiseKeyUp(Qt::KeyboardModifiers mods) {
+  SetBorderStyle(0);
+  emit MouseUp(1, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
+}
+
+void BoxControl::keyPressEvent(QKeyEvent* event) {
+  if (!isEnabled()) return;
+  if (IsEnterKey(event->key())) {
+    if (!event->isAutoRepeat()) {
+      QPointer<BoxControl> self(this);
+      RaiseKeyDown(event->modifiers());
+      if (self) RaiseKeyUp(event->modifiers());
+    }
+    return;
+  }
+  if (event->key() == Qt::Key_Space) {
+    if (!event->isAutoRepeat() && !spaceHeld_) {
+      spaceHeld_ = true;
+      RaiseKeyDown(event->modifiers());
+    }
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void BoxControl::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && spaceHeld_) {
+    spaceHeld_ = false;
+    if (isEnabled()) RaiseKeyUp(event->modifiers());
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+void BoxControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void BoxControl::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  spaceHeld_ = false;
+  update();
+}
+
+void BoxControl::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+    spaceHeld_ = false;
+    borderStyle_ = 0;
+  }
+  if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();
+}
+
+}  // namespace qv

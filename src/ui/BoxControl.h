@@ -1,0 +1,115 @@
+#pragma once
+// The game's own push button.
+//
+// A flat face with a white line along the top and left edges and black lines
+// along the right and bottom edges, the caption centred on it and an optional
+// picture centred over that. While a mouse button is held on it the button
+// shows a single outline (BorderStyle 1), the pressed look.
+//
+// It raises the raw mouse events rather than a click, so that a container
+// can tell the left from the right button and act while a button is held:
+//   Button  1 left, 2 right, 4 middle (MouseMove: the buttons held, or-ed)
+//   Shift   1 Shift, 2 Ctrl, 4 Alt, or-ed
+//   X, Y    the pointer position inside the button, in twips from its
+//           top-left corner
+// A disabled button takes no input and raises nothing. With the keyboard
+// focus, Enter raises MouseDown and MouseUp at once and Space raises them
+// on key press and release, both with Button 1 and the button's centre as
+// position. The focus policy is Qt::TabFocus, so a click does not take the
+// keyboard away from the window's other controls.
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "platform/Colour.h"
+
+namespace qv {
+
+class BoxControl : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+ public:
+  explicit BoxControl(QWidget* parent = nullptr);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool enabled);
+
+  // The caption font: the family and style of Font, with FontSize,
+  // FontBold and FontItalic applied. Setting Font takes its size, boldness
+  // and italic as well.
+  QFont Font() const;
+  void SetFont(const QFont& font);
+  int FontSize() const { return fontSize_; }  // points
+  void SetFontSize(int points);
+  bool FontBold() const { return fontBold_; }
+  void SetFontBold(bool bold);
+  bool FontItalic() const { return fontItalic_; }
+  void SetFontItalic(bool italic);
+
+  Colour ForeColor() const { return foreColor_; }
+  void SetForeColor(Colour c);
+  Colour BackColor() const { return backColor_; }
+  void SetBackColor(Colour c);
+
+  // 0 raised look, 1 single outline (pressed look).
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+
+  // Drawn centred at its own size (device independent); a null pixmap for
+  // none. A disabled button shows it greyed.
+  QPixmap Picture() const { return picture_; }
+  void SetPicture(const QPixmap& picture);
+
+  QString ToolTipText() const { return toolTip(); }
+  void SetToolTipText(const QString& text) { setToolTip(text); }
+
+  // Redraws the button now.
+  void Refresh();
+
+  // Where the caption was last drawn, in pixels of the button (its left
+  // edge may be negative when the caption is wider than the button).
+  QRect CaptionRect() const { return captionRect_; }
+
+  QSize sizeHint() const override;
+
+ signals:
+  void MouseUp(int Button, int Shift, int X, int Y);
+  void MouseMove(int Button, int Shift, int X, int Y);
+  void MouseDown(int Button, int Shift, int X, int Y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Redraw();
+  int TwipsX(double px) const;
+  int TwipsY(double py) const;
+  void RaiseKeyDown(Qt::KeyboardModifiers mods);
+  void RaiseKeyUp(Qt::KeyboardModifiers mods);
+
+  QString caption_;
+  int fontSize_ = 8;
+  bool fontBold_ = false;
+  bool fontItalic_ = false;
+  Colour foreColor_;
+  Colour backColor_;
+  int borderStyle_ = 0;
+  QPixmap picture_;
+  QRect captionRect_;
+  bool spaceHeld_ = false;
+};
+
+}  // namespace qv

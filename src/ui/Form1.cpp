@@ -1,0 +1,275 @@
+#include "ui/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/gui/ScreenUnits.h"
+#include "ui/BoardCanvas.h"
+#include "ui/BoxControl.h"
+#include "ui/ButtonIcons.h"
+#include "ui/FNDialog.h"
+#include "ui/MsgForm.h"
+
+namespace qv {
+
+namespace {
+
+// Design of the window's client area, in twips.
+constexpr int kClientWidth = 10230;
+constexpr int kClientHeight = 7250;
+constexpr int kButtonW = 315;
+constexpr int kButtonH = 330;
+constexpr int kTopRow = 30;
+constexpr int kBottomRow = 6840;
+// Where the board canvas sits inside its viewport, and how much smaller
+// than the viewport it is laid out.
+constexpr int kCanvasOffset = 64;
+constexpr int kCanvasMargin = 32;
+
+}  // namespace
+
+Form1::Form1(const std::string& appFolder, QWidget* parent)
+    : QMainWindow(parent), msgForm_(std::make_unique<MsgForm>(this)) {
+  state_.AppFolder = appFolder;
+  LoadEvent();
+}
+
+Form1::~Form1() = default;
+
+bool Form1::Busy() const { return !cmdcreate->isEnabled(); }
+
+int Form1::MsgboxA(const std::string& message, const std::string& style) {
+  int answer = msgForm_->MsgboxA(QString::fromLatin1(message.c_str()),
+                                 QString::fromLatin1(style.c_str()));
+  eventYield_.Now();
+  return answer;
+}
+
+namespace {
+
+QRect TwipsRect(int left, int top, int width, int height) {
+  double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+}
+
+}  // namespace
+
+void Form1::BuildWindow() {
+  setWindowTitle(QStringLiteral("  Quilvane"));
+  auto* client = new QWidget(this);
+  client->setObjectName("Form1Client");
+  client->setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+  setCentralWidget(client);
+
+  auto button = [&](const char* name, int left, int top, ButtonGlyph glyph, const char* tip) {
+    auto* b = new BoxControl(client);
+    b->setObjectName(name);
+    b->setGeometry(TwipsRect(left, top, kButtonW, kButtonH));
+    b->SetPicture(ButtonIcon(glyph, b->height() - 6, devicePixelRatioF()));
+    b->SetToolTipText(QString::fromUtf8(tip));
+    return b;
+  };
+  auto label = [&](const char* name, int left, int top, int width, int height) {
+    auto* l = new QLabel(client);
+    l->setObjectName(name);
+    l->setGeometry(TwipsRect(left, top, width, height));
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setIndent(4);
+    return l;
+  };
+
+  cmdload = button("cmdload", 30, kTopRow, ButtonGlyph::OpenPuzzleFile, "Load a puzzle file");
+  Label4 = label("Label4", 360, kTopRow, 2580, 330);
+  Label1 = label("Label1", 2910, kTopRow, 1770, 330);
+  cmdarrow[0] = button("cmdarrow0", 4710, kTopRow, ButtonGlyph::Previous,
+                       "Previous puzzle; rightclick for first");
+  cmdarrow[1] = button("cmdarrow1", 5025, kTopRow, ButtonGlyph::Random, "Random puzzle");
+  cmdarrow[2] = button("cmdarrow2", 5340, kTopRow, ButtonGlyph::Next,
+                       "Next puzzle; rightclick for last");
+  Label3 = label("Label3", 5670, kTopRow, 450, 330);
+  Label3->setText("22");
+  Label3->setAlignment(Qt::AlignCenter);
+  Label3->setToolTip("Puzzle size; click to change");
+  Label3->setCursor(Qt::PointingHandCursor);
+  Label3->installEventFilter(this);
+  cmdcreate = button("cmdcreate", 6135, kTopRow, ButtonGlyph::Create, "Create a new puzzle");
+
+  Picture5 = new QWidget(client);
+  Picture5->setObjectName("Picture5");
+  Picture5->setGeometry(TwipsRect(30, 390, 6400, 6400));
+  Picture5->setAutoFillBackground(true);
+  Picture1 = new BoardCanvas(Picture5);
+  Picture1->setObjectName("Picture1");
+  Picture1->move(TwipsRect(kCanvasOffset, kCanvasOffset, 0, 0).topLeft());
+
+  Frame1 = new QGroupBox(QStringLiteral("Clues"), client);
+  Frame1->setObjectName("Frame1");
+  Frame1->setGeometry(TwipsRect(6510, 60, 3675, 7095));
+  picouter = new QWidget(Frame1);
+  picouter->setObjectName("picouter");
+  picouter->setGeometry(TwipsRect(90, 270, 3465, 6750));
+  picouter->setAutoFillBackground(true);
+  picinner = new BoardCanvas(picouter);
+  picinner->setObjectName("picinner");
+  picinner->setGeometry(TwipsRect(30, 30, 3345, 6630));
+  picinner->setFocusPolicy(Qt::NoFocus);
+  List2a = new QListWidget(Frame1);
+  List2a->setObjectName("List2a");
+  List2b = new QListWidget(Frame1);
+  List2b->setObjectName("List2b");
+
+  cmdshowsol = button("cmdshowsol", 30, kBottomRow, ButtonGlyph::ShowSolution, "Show Solution");
+  cmdloaddict =
+      button("cmdloaddict", 345, kBottomRow, ButtonGlyph::LoadDictionary, "Load a Dictionary file");
+  Label2 = label("Label2", 690, kBottomRow, 1545, 330);
+  Statx = label("Statx", 2205, kBottomRow, 2640, 330);
+  cmdverify = button("cmdverify", 4875, kBottomRow, ButtonGlyph::Verify, "Verify solution");
+  cmdzoom[2] = button("cmdzoom2", 5190, kBottomRow, ButtonGlyph::ResetZoom, "Reset zoom");
+  cmdzoom[1] = button("cmdzoom1", 5505, kBottomRow, ButtonGlyph::ZoomIn, "Zoom in");
+  cmdzoom[0] = button("cmdzoom0", 5820, kBottomRow, ButtonGlyph::ZoomOut, "Zoom out");
+  cmdundo =
+      button("cmdundo", 6135, kBottomRow, ButtonGlyph::Undo, "Undo user entry, rightclick to reset");
+
+  gf1 = new FNDialog(client);
+  gf1->setObjectName("gf1");
+  gf1->hide();
+
+  // Box buttons act on the raw mouse events.
+  connect(cmdload, &BoxControl::MouseUp, this, [this](int, int, int, int) { LoadPuzzleFileCommand(); });
+  for (int i = 0; i < 3; ++i) {
+    connect(cmdarrow[i], &BoxControl::MouseUp, this,
+            [this, i](int b, int, int, int) { StepCommand(i, b); });
+    connect(cmdzoom[i], &BoxControl::MouseUp, this, [this, i](int, int, int, int) { ZoomCommand(i); });
+  }
+  connect(cmdcreate, &BoxControl::MouseUp, this, [this](int, int, int, int) { CreatePuzzle(); });
+  connect(cmdloaddict, &BoxControl::MouseUp, this, [this](int, int, int, int) {
+    LoadDictionaryCommand();
+    eventYield_.Now();
+  });
+  connect(cmdshowsol, &BoxControl::MouseDown, this, [this](int, int, int, int) { ShowSolutionPressed(); });
+  connect(cmdshowsol, &BoxControl::MouseUp, this, [this](int, int, int, int) { ShowSolutionReleased(); });
+  connect(cmdverify, &BoxControl::MouseDown, this, [this](int, int, int, int) { VerifyPressed(); });
+  connect(cmdverify, &BoxControl::MouseUp, this, [this](int, int, int, int) { VerifyReleased(); });
+  connect(cmdundo, &BoxControl::MouseUp, this, [this](int b, int, int, int) { UndoCommand(b); });
+
+  WireBoardCanvas();
+  WireCluePage();
+  BuildMenus();
+}
+
+void Form1::BuildMenus() {
+  auto entry = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
+  auto later = [](QAction* a) {
+    // Printing, the clipboard, the options window and the help pages come
+    // with later versions; their entries stand where they will be.
+    a->setEnabled(false);
+    return a;
+  };
+
+  mnumain = menuBar()->addMenu("File");
+  mnumain->setObjectName("mnumain");
+  mnuloaddict = entry(mnumain, "mnuloaddict", "Load a Dictionary", [this] { LoadDictionaryCommand(); });
+  mnuloadpuzfile = entry(mnumain, "mnuloadpuzfile", "Load Puzzle file", [this] { LoadPuzzleFileCommand(); });
+  mnumain->addSeparator();
+  mnucolsch = later(entry(mnumain, "mnucolsch", "Edit Options", [] {}));
+  mnusaveopts = entry(mnumain, "mnusaveopts", "Save Options", [this] { SaveOptionsCommand(); });
+  mnumain->addSeparator();
+  mnuprint = later(entry(mnumain, "mnuprint", "Print Puzzle File", [] {}));
+  mnushuffle = entry(mnumain, "mnushuffle", "Shuffle Puzzle File", [this] { ShufflePuzzleFileCommand(); });
+  mnumain->addSeparator();
+  for (int i = 0; i < 5; ++i) {
+    mnuoldfiles[i] = mnumain->addAction(QString());
+    mnuoldfiles[i]->setObjectName(QString("mnuoldfiles%1").arg(i));
+    mnuoldfiles[i]->setVisible(false);
+    connect(mnuoldfiles[i], &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
+  }
+  mnuoldfiles[5] = mnumain->addSeparator();
+  mnuoldfiles[5]->setObjectName("mnuoldfiles5");
+  mnuoldfiles[5]->setVisible(false);
+  mnuhelp = later(entry(mnumain, "mnuhelp", "Help", [] {}));
+  mnuabout = later(entry(mnumain, "mnuabout", "About", [] {}));
+  cmdexitx = entry(mnumain, "cmdexitx", "Exit", [this] { ExitCommand(); });
+  mnumain->addSeparator();
+  mnumain->addAction("Cancel");
+
+  mnudictx = menuBar()->addMenu("Puzzle");
+  mnudictx->setObjectName("mnudictx");
+  mnucreate = entry(mnudictx, "mnucreate", "Create", [this] { CreatePuzzle(); });
+  mnusave = entry(mnudictx, "mnusave", "Save", [this] { SavePuzzleCommand(); });
+  mnureset = entry(mnudictx, "mnureset", "Reset", [this] { ResetPuzzle(); });
+  mnudictx->addSeparator();
+  mnucopyclip = mnudictx->addMenu("Copy to Clipboard");
+  mnucopyclip->setObjectName("mnucopyclip");
+  later(entry(mnucopyclip, "mnucopy2clip", "Puzzle", [] {}));
+  later(entry(mnucopyclip, "mnucopyclipsol", "Solution", [] {}));
+  mnucopyclip->addSeparator();
+  mnucopyclip->addAction("Cancel");
+  mnuprintx = mnudictx->addMenu("Print");
+  mnuprintx->setObjectName("mnuprintx");
+  later(entry(mnuprintx, "mnuprint1", "Puzzle and Solution", [] {}));
+  later(entry(mnuprintx, "mnuprintclues", "Clues to Printer", [] {}));
+  later(entry(mnuprintx, "mnuprint2file", "Clues to File", [] {}));
+  mnuprintx->addSeparator();
+  mnuprintx->addAction("Cancel");
+  mnudictx->addSeparator();
+  mnudictx->addAction("Cancel");
+}
+
+void Form1::SetStatus(const std::string& text) { Statx->setText(QString::fromLatin1(text.c_str())); }
+
+void Form1::Status(const std::string& text) { SetStatus(text); }
+
+void Form1::Yield() { eventYield_(); }
+
+void Form1::SetBusy(bool busy) {
+  cmdcreate->SetEnabled(!busy);
+  // Commands that would change or read a half-made board wait until the
+  // creation has finished.
+  for (QAction* a : {mnusave, mnureset, mnushuffle, mnusaveopts}) a->setEnabled(!busy);
+  if (busy) cancelRequested_ = false;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (Busy()) {
+    // A long operation is running inside a handler; ask it to stop and
+    // close once it has.
+    cancelRequested_ = true;
+    closePending_ = true;
+    event->ignore();
+    return;
+  }
+  // Closing by the close box does not save the configuration.
+  QApplication::closeAllWindows();
+  event->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
+    AdvanceSizeLabel();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress && Busy()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+      cancelRequested_ = true;
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qv

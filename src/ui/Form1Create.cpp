@@ -1,0 +1,166 @@
+// Creating puzzles, choosing a dictionary, the size label, and loading a
+// puzzle record into the window.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "creation/DictionaryFile.h"
+#include "creation/Generator.h"
+#include "creation/MeaningLookup.h"
+#include "files/PuzzleFiles.h"
+#include "platform/Numbers.h"
+#include "platform/gui/BusyCursor.h"
+#include "ui/BoardCanvas.h"
+#include "ui/BoxControl.h"
+#include "ui/FNDialog.h"
+#include "ui/Form1.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
+
+bool ContainsNoCase(const std::string& text, const std::string& part) {
+  std::string upper = text;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void Form1::LookUpClues(BoardModel& board) {
+  LookUpClueTexts(board, state_.words, state_.MeaningsFile(), *this);
+}
+
+LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
+  HideMarker();
+  const int sizeBefore = state_.board.BoardSize;
+  LoadOutcome outcome =
+      LoadPuzzleRecord(state_.board, state_.puzzle, state_.solution, file, k,
+                       [this](BoardModel& b) { LookUpClues(b); });
+  if (outcome == LoadOutcome::NoPuzzles) {
+    ReportNoPuzzles(file);
+    return outcome;
+  }
+  if (outcome != LoadOutcome::Loaded) return outcome;
+  // A record of another size was laid out by the loader; fit the canvas.
+  if (state_.board.BoardSize != sizeBefore) FitCanvas();
+  state_.undo.Clear();
+  UpdatePuzzleLabels();
+  Label3->setText(QString::fromStdString(NumText(state_.board.BoardSize)));
+  Picture1->setFocus();
+  return outcome;
+}
+
+void Form1::ReportNoPuzzles(const std::string& file) {
+  MsgboxA(NoPuzzlesMessage(file), "vbok+vbcritical");
+}
+
+void Form1::UpdatePuzzleLabels() {
+  const PuzzleState& p = state_.puzzle;
+  Label1->setText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
+  Label4->setText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
+  Label4->setToolTip(QString::fromLatin1(p.PuzFile.c_str()));
+}
+
+void Form1::UpdateDictionaryLabel() {
+  Label2->setText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
+  Label2->setToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
+}
+
+void Form1::AdvanceSizeLabel() {
+  long n = IntValue(Label3->text().toStdString());
+  switch (n) {
+    case 7: n = 10; break;
+    case 10: n = 17; break;
+    case 17: n = 22; break;
+    case 22: n = 7; break;
+    case 0: n = 7; break;
+    default: break;
+  }
+  Label3->setText(QString::fromStdString(NumText(n)));
+}
+
+std::string Form1::TempPuzzleFile() const {
+  // The current folder when it can be written to, else the system's
+  // temporary folder.
+  QFileInfo here(QDir::currentPath());
+  if (here.isWritable()) return kTempPuzzleName;
+  return QDir(QDir::tempPath()).filePath(kTempPuzzleName).toStdString();
+}
+
+void Form1::CreatePuzzle() {
+  if (Busy()) return;
+  const int size = static_cast<int>(IntValue(Label3->text().toStdString()));
+  if (!IsBoardSize(size)) return;
+  if (size == 22 && (ContainsNoCase(state_.words.DictFile, "ENGLISH2") ||
+                     ContainsNoCase(state_.words.DictFile, "ENGLISH1"))) {
+    MsgboxA("Creating a large puzzle with english1/2 dictionaries will take long time",
+            "vbcritical+vbok");
+    return;
+  }
+  BusyCursor busy;
+  SetBusy(true);
+  HideMarker();
+  SetStatus("Creating a puzzle ...");
+  if (state_.words.Words3.ListCount() == 0) {
+    ReadDictionary(state_.words, state_.words.DictFile, *this);
+    UpdateDictionaryLabel();
+  }
+  ReadMeanings(state_.words, state_.MeaningsFile(), *this);
+
+  // The generator works on its own copy; the board on screen stays as it
+  // is until the new puzzle is complete.
+  BoardModel fresh = state_.board;
+  fresh.BoardSize = size;
+  LayoutBoard(fresh);
+  GenerateResult result = GeneratePuzzle(fresh, state_.words, state_.random, *this);
+  std::string error;
+  const std::string temp = TempPuzzleFile();
+  if (result.ok && !WritePuzzleRecord(fresh, temp, 0, &error))
+    result = {false, "The new puzzle could not be written to " + temp + ": " + error};
+  if (!result.ok) {
+    SetStatus("");
+    SetBusy(false);
+    if (!closePending_) MsgboxA(result.message, "vbok+vbcritical");
+    if (closePending_) close();
+    return;
+  }
+  state_.puzzle.PuzCount = 1;
+  int k = 1;
+  LoadPuzzle(temp, k);
+  DrawBoard(0);
+  ShowClues();
+  SetStatus("Puzzle created ...");
+  SetBusy(false);
+  if (closePending_) close();
+}
+
+void Form1::LoadDictionaryCommand() {
+  if (Busy()) return;
+  std::string path = ChooseFile("Select a Dictionary file", "*.txt;*.dic", "OPEN");
+  if (path.empty()) return;
+  state_.words.DictFile = path;
+  BusyCursor busy;
+  SetBusy(true);
+  ReadDictionary(state_.words, path, *this);
+  UpdateDictionaryLabel();
+  SetBusy(false);
+  if (closePending_) close();
+}
+
+std::string Form1::ChooseFile(const std::string& title, const std::string& types,
+                              const std::string& mode) {
+  const QString here = QDir::currentPath();
+  gf1->SetTitle(QString::fromLatin1(title.c_str()));
+  gf1->SetFileTypes(QString::fromLatin1(types.c_str()));
+  gf1->SetFileTypesName(QString::fromStdString(state_.ProductName + " Files"));
+  gf1->SetDefaultDir(QString::fromStdString(state_.AppFolder));
+  QString chosen = gf1->GetFileName(QString::fromLatin1(mode.c_str()));
+  eventYield_.Now();
+  QDir::setCurrent(here);
+  return chosen.toStdString();
+}
+
+}  // namespace qv

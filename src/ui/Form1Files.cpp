@@ -1,0 +1,168 @@
+// Puzzle files: opening, stepping, the recent-files menu, saving and the
+// shuffled copy.
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+
+#include "files/PuzzleFiles.h"
+#include "files/ShuffleTool.h"
+#include "platform/Numbers.h"
+#include "platform/gui/BusyCursor.h"
+#include "ui/BoxControl.h"
+#include "ui/Form1.h"
+
+namespace qv {
+
+namespace {
+
+// Feedback of the shuffle tool: progress in the window caption.
+class CaptionFeedback : public Feedback {
+ public:
+  CaptionFeedback(QWidget* window, EventYield& yield) : window_(window), yield_(yield) {}
+  void Status(const std::string& text) override { caption_ = text; }
+  void Yield() override {
+    if (!caption_.empty()) window_->setWindowTitle(QString::fromLatin1(caption_.c_str()));
+    yield_();
+  }
+
+ private:
+  QWidget* window_;
+  EventYield& yield_;
+  std::string caption_;
+};
+
+void PlainMessage(QWidget* parent, const std::string& text) {
+  QMessageBox::information(parent, QStringLiteral("Quilvane"), QString::fromLatin1(text.c_str()));
+}
+
+}  // namespace
+
+void Form1::UpdateRecentMenu() {
+  for (int i = 0; i < RecentFiles::kCount; ++i) {
+    mnuoldfiles[i]->setText(QString::fromLatin1(state_.recent.Caption(i).c_str()));
+    mnuoldfiles[i]->setVisible(state_.recent.Shown(i));
+  }
+  mnuoldfiles[5]->setVisible(state_.recent.SeparatorShown());
+}
+
+void Form1::AddRecentFile(const std::string& path) {
+  state_.recent.Add(path);
+  UpdateRecentMenu();
+}
+
+void Form1::LoadPuzzleFileCommand() {
+  if (Busy()) return;
+  std::string path = ChooseFile("Select a saved game file to load", "*.txt", "OPEN");
+  if (path.empty()) return;
+  int n = CountPuzzles(path);
+  if (n == 0) return;
+  {
+    BusyCursor busy;
+    SetStatus("Loading puzzle ...");
+    state_.puzzle.PuzCount = n;
+    int k = 1;
+    if (LoadPuzzle(path, k) != LoadOutcome::Loaded) {
+      SetStatus("Error loading puzzle file");
+    } else {
+      DrawBoard(0);
+      ShowClues();
+      SetStatus("Puzzle file read");
+    }
+  }
+  AddRecentFile(path);
+}
+
+void Form1::StepCommand(int index, int button) {
+  PuzzleState& p = state_.puzzle;
+  if (Busy() || p.PuzFile.empty()) return;
+  p.PuzCount = CountPuzzles(p.PuzFile);
+  if (p.PuzCount == 1) return;
+  switch (index) {
+    case 0:
+      p.PuzNo = button == 2 ? 1 : (p.PuzNo - 1 < 1 ? p.PuzCount : p.PuzNo - 1);
+      break;
+    case 2:
+      p.PuzNo = button == 2 ? p.PuzCount : (p.PuzNo + 1 > p.PuzCount ? 1 : p.PuzNo + 1);
+      break;
+    default:
+      state_.random.ReseedFromClock();
+      p.PuzNo = static_cast<int>(state_.random.Next() * p.PuzCount) + 1;
+      break;
+  }
+  SetStatus("Reading Puzzle ...");
+  BusyCursor busy;
+  int k = p.PuzNo;
+  if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {
+    SetStatus("Error reading puzzle");
+  } else {
+    SetStatus("Puzzle read");
+    DrawBoard(0);
+    ShowClues();
+  }
+}
+
+void Form1::OpenRecentFile(int index) {
+  if (Busy()) {
+    MsgboxA("Cancel puzzle creation", "vbok+vbexclamation");
+    return;
+  }
+  const std::string path = state_.recent.Caption(index);
+  if (path.find_first_not_of(' ') == std::string::npos) return;
+  if (!FileExists(path)) {
+    MsgboxA("File does not exist:\r\n" + path, "vbok+vbcritical");
+    return;
+  }
+  {
+    BusyCursor busy;
+    int n = CountPuzzles(path);
+    if (n == 0) return;
+    state_.puzzle.PuzCount = n;
+    int k = 1;
+    SetStatus(LoadPuzzle(path, k) == LoadOutcome::Loaded ? "Puzzle file read"
+                                                         : "Error loading puzzle file");
+    DrawBoard(0);
+    ShowClues();
+  }
+  AddRecentFile(path);
+}
+
+void Form1::SavePuzzleCommand() {
+  if (Busy()) return;
+  if (state_.board.BoardSize < 0 || state_.puzzle.PuzFile.empty()) {
+    MsgboxA("There is no puzzle to save", "vbok+vbexclamation");
+    return;
+  }
+  std::string path = ChooseFile("Select a file to save current puzzle", "*.txt", "SAVE");
+  if (path.empty()) return;
+  AddExtension(path, "txt");
+  std::string error;
+  if (!WritePuzzleRecord(state_.board, path, 1, &error)) {
+    MsgboxA("The puzzle could not be saved to:\r\n" + path + "\r\n" + error, "vbok+vbcritical");
+    return;
+  }
+  int n = CountPuzzles(path);
+  PlainMessage(this, "Puzzle appended to file:\r\n" + path + "\r\n" + BlankLed(n) + " puzzles");
+  eventYield_.Now();
+}
+
+void Form1::ShufflePuzzleFileCommand() {
+  if (Busy()) return;
+  if (state_.puzzle.PuzFile.empty()) {
+    MsgboxA("Open a puzzle file first", "vbok+vbexclamation");
+    return;
+  }
+  BusyCursor busy;
+  SetBusy(true);
+  CaptionFeedback progress(this, eventYield_);
+  ShuffleResult r = ShufflePuzzleFile(state_.puzzle.PuzFile, state_.random, progress);
+  progress.Yield();
+  SetBusy(false);
+  if (!r.ok) {
+    MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
+  } else {
+    PlainMessage(this, ShuffleDoneMessage(r.outputPath));
+  }
+  if (closePending_) close();
+}
+
+}  // namespace qv

@@ -1,0 +1,249 @@
+// Drawing the board and the clue page, and the play commands: pointing,
+// typing, undo, reset, verification, the solution display and zoom.
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include "board/BoardDrawing.h"
+#include "board/Zoom.h"
+#include "files/ClueLayout.h"
+#include "files/PuzzleFiles.h"
+#include "platform/Numbers.h"
+#include "platform/gui/ScreenUnits.h"
+#include "ui/BoardCanvas.h"
+#include "ui/BoxControl.h"
+#include "ui/Form1.h"
+
+namespace qv {
+
+namespace {
+
+// Background of the board canvas and the clue page.
+constexpr Colour kCanvasBackground = Rgb(246, 244, 238);
+constexpr Colour kPageBackground = Rgb(255, 255, 255);
+constexpr int kCanvasOffset = 64;   // twips inside the viewport
+constexpr int kCanvasMargin = 32;   // the canvas is this much smaller than the viewport
+
+constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
+constexpr int kVbKeyHome = 36, kVbKeyEnd = 35;
+
+BoardColours ColoursOf(const GameState& s) {
+  BoardColours c;
+  c.Border = s.settings.BorderColour;
+  c.Fixed = s.settings.FixedColour;
+  c.Grid = s.settings.GridColour;
+  c.User = s.settings.UserColour;
+  c.Fill = s.settings.FillColour;
+  c.BorderWidth = s.settings.BorderWidth;
+  c.HexShrink = s.HexShrink;
+  c.Background = kCanvasBackground;
+  return c;
+}
+
+int PxX(double twips) { return qRound(twips / ScreenTwipsPerPixelX()); }
+int PxY(double twips) { return qRound(twips / ScreenTwipsPerPixelY()); }
+
+}  // namespace
+
+void Form1::DrawBoard(int showAll) {
+  if (state_.board.BoardSize < 0) return;
+  qv::DrawBoard(Picture1->Surface(), state_.board, state_.geometry, ColoursOf(state_), showAll);
+  Picture1->update();
+}
+
+void Form1::ApplyGeometry() {
+  ComputeGeometry(state_.board, state_.geometry, ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY());
+  Picture1->Surface().Resize(state_.geometry.CanvasW, state_.geometry.CanvasH);
+  Picture1->resize(PxX(state_.geometry.CanvasW), PxY(state_.geometry.CanvasH));
+}
+
+void Form1::LayoutForSize(int size) {
+  state_.board.BoardSize = size;
+  LayoutBoard(state_.board);
+  FitCanvas();
+}
+
+void Form1::FitCanvas() {
+  BoardModel& b = state_.board;
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  ChooseCellSize(b, qRound(Picture5->width() * tx), qRound(Picture5->height() * ty));
+  Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  state_.undo.Clear();
+  ApplyGeometry();
+  Frame1->setTitle("Clues");
+}
+
+void Form1::HideMarker() { Picture1->SetMarker(QRect(), false); }
+
+void Form1::UpdateMarker() {
+  const BoardModel& b = state_.board;
+  if (b.CurRow == 0) {
+    HideMarker();
+    return;
+  }
+  const int size = state_.geometry.MarkerSize;
+  const double x = b.CellX[b.CurRow][b.CurCol] + b.CellW / 4.0;
+  const double y = b.CellY[b.CurRow][b.CurCol] + b.CellH / 4.0;
+  Picture1->SetMarker(QRect(PxX(x), PxY(y), PxX(size), PxY(size)), true);
+}
+
+void Form1::WireBoardCanvas() {
+  Picture1->setFocusPolicy(Qt::StrongFocus);
+  connect(Picture1, &BoardCanvas::mousePressed, this, [this](int button, int, QPoint) {
+    if (button != 1) return;
+    // Grab offset in the window's client area, so the offset stays right
+    // while the canvas moves under the pointer.
+    QPoint p = Picture5->mapFromGlobal(QCursor::pos());
+    dragX_ = p.x() - Picture1->x();
+    dragY_ = p.y() - Picture1->y();
+  });
+  connect(Picture1, &BoardCanvas::mouseMoved, this, [this](int buttons, int, QPoint pos) {
+    if (buttons == 1) {
+      QPoint p = Picture5->mapFromGlobal(QCursor::pos());
+      Picture1->move(p.x() - dragX_, p.y() - dragY_);
+      return;
+    }
+    SelectionResult r = SelectCellAt(state_.board, state_.geometry, pos.x() * ScreenTwipsPerPixelX(),
+                                     pos.y() * ScreenTwipsPerPixelY(), Busy());
+    if (Busy()) {
+      HideMarker();
+      return;
+    }
+    SetStatus(r.status);
+    UpdateMarker();
+    if (r.selected) Picture1->setFocus();
+  });
+  connect(Picture1, &BoardCanvas::characterTyped, this, [this](char ch) {
+    if (Busy()) return;
+    if (TypeCharacter(state_.board, state_.undo, ch)) {
+      DrawBoard(0);
+      Picture1->setFocus();
+    }
+  });
+  connect(Picture1, &BoardCanvas::keyReleased, this, [this](int code) {
+    char direction = 0;
+    switch (code) {
+      case kVbKeyLeft: direction = 'L'; break;
+      case kVbKeyRight: direction = 'R'; break;
+      case kVbKeyUp: direction = 'U'; break;
+      case kVbKeyDown: direction = 'D'; break;
+      case kVbKeyHome: direction = 'H'; break;
+      case kVbKeyEnd: direction = 'E'; break;
+      default: return;
+    }
+    if (MoveCursor(state_.board, direction)) UpdateMarker();
+  });
+}
+
+void Form1::UndoCommand(int button) {
+  if (Busy()) return;
+  if (state_.undo.size() == 0) return;
+  if (button != 2) {
+    if (state_.undo.Undo(state_.board)) DrawBoard(0);
+    return;
+  }
+  ResetPuzzle();
+  state_.undo.Clear();
+}
+
+void Form1::ResetPuzzle() {
+  if (Busy()) return;
+  if (state_.puzzle.PuzFile.empty()) return;
+  if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
+  int k = state_.puzzle.PuzNo;
+  state_.puzzle.PuzCount = CountPuzzles(state_.puzzle.PuzFile);
+  LoadPuzzle(state_.puzzle.PuzFile, k);
+  DrawBoard(0);
+  ShowClues();
+  SetStatus("Puzzle reset");
+}
+
+void Form1::VerifyPressed() {
+  if (Busy() || state_.solution.inside.empty()) return;
+  int wrong = DrawVerificationCrosses(Picture1->Surface(), state_.board, ColoursOf(state_));
+  Picture1->update();
+  if (wrong == 0) {
+    SetStatus("All Done ...");
+    MsgboxA("All done !", "vbhappy+vbok");
+  } else {
+    SetStatus("Not done yet");
+  }
+}
+
+void Form1::VerifyReleased() { DrawBoard(0); }
+
+void Form1::ShowSolutionLists(bool show) {
+  if (show) {
+    List2a->clear();
+    List2b->clear();
+    for (const auto& line : state_.solution.inside) List2a->addItem(QString::fromLatin1(line.c_str()));
+    for (const auto& line : state_.solution.outside) List2b->addItem(QString::fromLatin1(line.c_str()));
+    List2a->raise();
+    List2b->raise();
+  }
+  List2a->setVisible(show);
+  List2b->setVisible(show);
+}
+
+void Form1::ShowSolutionPressed() {
+  if (Busy() || state_.solution.inside.empty()) return;
+  DrawBoard(1);
+  ShowSolutionLists(true);
+  Frame1->setTitle("Solution");
+}
+
+void Form1::ShowSolutionReleased() {
+  if (Busy()) return;
+  DrawBoard(0);
+  ShowSolutionLists(false);
+  Frame1->setTitle("Clues");
+}
+
+void Form1::ZoomCommand(int index) {
+  if (Busy() || state_.board.BoardSize < 0) return;
+  Picture5->setUpdatesEnabled(false);
+  double size = Picture1->Surface().FontSize();
+  ZoomStep(state_.board, size, index, state_.settings.FontSize);
+  if (index == 2) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  state_.canvasFontSize = size;
+  Picture1->Surface().SetFont(state_.settings.FontName, size);
+  ApplyGeometry();
+  DrawBoard(0);
+  Picture5->setUpdatesEnabled(true);
+}
+
+void Form1::ShowClues() {
+  PainterSurface& page = picinner->Surface();
+  const double tx = ScreenTwipsPerPixelX();
+  const double pageWidth = picinner->width() * tx;
+  picinner->move(0, 0);
+  page.Resize(qRound(pageWidth), static_cast<int>(kClueDrawingHeight));
+  double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName,
+                                state_.settings.FontSize, kPageBackground);
+  page.Crop(qRound(pageWidth), qRound(height));
+  picinner->resize(picinner->width(), PxY(height));
+  picinner->update();
+  QPalette pal = picouter->palette();
+  pal.setColor(QPalette::Window, QColor(255, 255, 255));
+  picouter->setPalette(pal);
+  ShowSolutionLists(false);
+  picinner->show();
+  eventYield_.Now();
+}
+
+void Form1::WireCluePage() {
+  connect(picinner, &BoardCanvas::mousePressed, this, [this](int button, int, QPoint) {
+    if (button != 1) return;
+    QPoint p = picouter->mapFromGlobal(QCursor::pos());
+    clueDragY_ = p.y() - picinner->y();
+  });
+  connect(picinner, &BoardCanvas::mouseMoved, this, [this](int buttons, int, QPoint) {
+    if (buttons != 1) return;
+    QPoint p = picouter->mapFromGlobal(QCursor::pos());
+    int top = ClueDragTop(picinner->y(), picinner->height(), picouter->height(), p.y() - clueDragY_);
+    picinner->move(picinner->x(), top);
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,136 @@
+// Start-up, configuration and shutdown of the main window.
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+
+#include "creation/DictionaryFile.h"
+#include "files/PuzzleFiles.h"
+#include "platform/gui/BusyCursor.h"
+#include "platform/gui/ScreenUnits.h"
+#include "ui/BoardCanvas.h"
+#include "ui/BoxControl.h"
+#include "ui/Form1.h"
+#include "ui/MsgForm.h"
+
+namespace qv {
+
+namespace {
+// The deferred start-up step runs this long after the window opens.
+constexpr int kStartUpDelay = 500;
+}  // namespace
+
+void Form1::LoadEvent() {
+  BuildWindow();
+  state_.settings = DefaultSettings(state_.AppFolder);
+
+  // The solution lists lie over the clue viewport, half its width each.
+  const QRect outer = picouter->geometry();
+  List2a->setGeometry(outer.left(), outer.top(), outer.width() / 2, outer.height());
+  List2b->setGeometry(outer.left() + outer.width() / 2, outer.top(), outer.width() - outer.width() / 2,
+                      outer.height());
+  ShowSolutionLists(false);
+
+  msgForm_->SetCaption(QString::fromStdString(state_.ProductName));
+  msgForm_->SetBoxFont(QFont("Arial", 9));
+
+  state_.TextColour = Rgb(2, 2, 2);
+  state_.board.CellW = 225;
+  state_.board.CellH = 375;
+  state_.board.BoardSize = -1;
+
+  // The remembered settings, files and recent list.
+  RecentLines recentLines;
+  ConfigReadResult read = ReadcfgFile(state_.AppFolder, state_.settings, recentLines);
+  if (read.read) {
+    state_.recent.ApplyConfigLines(recentLines);
+  } else {
+    state_.recent.HideAll();
+  }
+  state_.puzzle.PuzFile = state_.settings.PuzFile;
+  state_.puzzle.PuzNo = state_.settings.PuzNo;
+  state_.words.DictFile = state_.settings.DictFile;
+  state_.canvasFontSize = state_.settings.FontSize;
+  UpdateRecentMenu();
+  ApplyConfiguration();
+
+  Timer1.setSingleShot(true);
+  Timer1.setInterval(kStartUpDelay);
+  connect(&Timer1, &QTimer::timeout, this, &Form1::DeferredStartUp);
+  Timer1.start();
+}
+
+void Form1::ApplyConfiguration() {
+  const Settings& s = state_.settings;
+  Picture1->Surface().SetFont(s.FontName, state_.canvasFontSize);
+  picinner->Surface().SetFont(s.FontName, s.FontSize * 0.7);
+  QFont labels(QString::fromLatin1(s.FontName.c_str()), 9);
+  for (QLabel* l : {Label1, Label2, Label4, Statx, Label3}) l->setFont(labels);
+}
+
+void Form1::CaptureConfiguration() {
+  state_.settings.PuzFile = state_.puzzle.PuzFile;
+  state_.settings.PuzNo = state_.puzzle.PuzNo;
+  state_.settings.DictFile = state_.words.DictFile;
+}
+
+void Form1::DeferredStartUp() {
+  if (startUpDone_) return;
+  startUpDone_ = true;
+  Timer1.stop();
+  {
+    BusyCursor busy;
+    SetBusy(true);
+    ReadDictionary(state_.words, state_.words.DictFile, *this);
+    UpdateDictionaryLabel();
+    PuzzleState& p = state_.puzzle;
+    if (p.PuzFile.empty() || !FileExists(p.PuzFile)) {
+      // The shipped puzzles: in the current folder, else beside the program.
+      p.PuzFile = "puzzles.txt";
+      if (!FileExists(p.PuzFile)) p.PuzFile = state_.AppFolder + "puzzles.txt";
+      p.PuzNo = 1;
+    }
+    if (!FileExists(p.PuzFile)) {
+      p.PuzFile.clear();
+      p.PuzNo = 0;
+      SetStatus("");
+    } else {
+      p.PuzCount = CountPuzzles(p.PuzFile);
+      if (p.PuzNo < 1) p.PuzNo = 1;
+      int k = p.PuzNo;
+      if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {
+        p.PuzNo = 0;
+        p.PuzFile.clear();
+        SetStatus("");
+      } else {
+        DrawBoard(0);
+        ShowClues();
+        SetStatus("Ready ...");
+      }
+    }
+    SetBusy(false);
+  }
+  emit StartUpFinished();
+  if (closePending_) close();
+}
+
+void Form1::SaveOptionsCommand() {
+  if (Busy()) return;
+  CaptureConfiguration();
+  std::string error;
+  if (!SavecfgFile(state_.AppFolder, state_.settings, state_.recent.Captions(), &error)) {
+    MsgboxA(ConfigSaveErrorMessage(ConfigFilePath(state_.AppFolder)), "vbcritical+vbok");
+  }
+}
+
+void Form1::ExitCommand() {
+  if (Busy()) return;
+  if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != 6) return;
+  SaveOptionsCommand();
+  exiting_ = true;
+  close();
+}
+
+}  // namespace qv

@@ -1,0 +1,286 @@
+// The main window driven by real mouse and key events: start-up, pointing,
+// typing, undo, verification, the solution display, zoom and creation.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <filesystem>
+#include <memory>
+
+#include "common/ModalAnswer.h"
+#include "common/TestFiles.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+#include "ui/BoardCanvas.h"
+#include "ui/BoxControl.h"
+#include "ui/Form1.h"
+
+namespace {
+
+using qv::BoardModel;
+using qv::BoxControl;
+using qv::Form1;
+
+// The shipped word data, made by the build.
+const std::string kShipped = QV_BIN_DIR "/";
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    for (const char* name : {"english3.txt", "mean3456.txt"})
+      fs::copy_file(kShipped + name, dir.File(name));
+    oldDir = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.Path()));
+  }
+  void TearDown() override {
+    window.reset();
+    QDir::setCurrent(oldDir);
+  }
+
+  // Writes puzzles.txt into the current folder: the first n shipped puzzles.
+  void WritePuzzles(int n) {
+    qv::LineReader reader(kShipped + "puzzles.txt");
+    std::vector<std::string> lines;
+    std::string line;
+    while (static_cast<int>(lines.size()) < n && reader.ReadLine(line)) lines.push_back(line);
+    qvtest::WriteLines(dir.File("puzzles.txt"), lines);
+  }
+
+  Form1& Start() {
+    window = std::make_unique<Form1>(dir.Path() + "/");
+    window->show();
+    window->DeferredStartUp();
+    return *window;
+  }
+
+  template <typename T>
+  T* Child(const char* name) {
+    // The main window's own controls (the message box has a Label1 too).
+    T* w = window->centralWidget()->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QString Text(const char* label) { return Child<QLabel>(label)->text(); }
+  qv::GameState& State() { return window->State(); }
+
+  // Pixel position of the middle of grid cell (row, col) on the canvas.
+  QPoint CellPoint(int row, int col) {
+    const BoardModel& b = State().board;
+    QWidget* canvas = Child<QWidget>("Picture1");
+    const double tx = (b.CellX[row][col] + b.CellW / 2.0);
+    const double ty = (b.CellY[row][col] + b.CellH / 2.0);
+    const double tppX = canvas->logicalDpiX() > 0 ? 1440.0 / canvas->logicalDpiX() : 15;
+    const double tppY = canvas->logicalDpiY() > 0 ? 1440.0 / canvas->logicalDpiY() : 15;
+    return QPoint(static_cast<int>(tx / tppX), static_cast<int>(ty / tppY));
+  }
+
+  // A letter cell of hexagon h that is not given.
+  std::pair<int, int> OpenCell(int h) {
+    const BoardModel& b = State().board;
+    for (int k = 1; k <= 6; ++k) {
+      int cell = b.InsideCell[h][k];
+      int r = b.CellRow[cell], c = b.CellCol[cell];
+      if (!b.GivenCell[r][c]) return {r, c};
+    }
+    return {0, 0};
+  }
+
+  void Press(const char* button, Qt::MouseButton b = Qt::LeftButton) {
+    qvtest::MousePress(Child<QWidget>(button), b);
+  }
+  void Release(const char* button, Qt::MouseButton b = Qt::LeftButton) {
+    qvtest::MouseRelease(Child<QWidget>(button), b);
+  }
+  void Click(const char* button, Qt::MouseButton b = Qt::LeftButton) {
+    qvtest::MouseClick(Child<QWidget>(button), b);
+  }
+
+  qvtest::TempDir dir;
+  QString oldDir;
+  std::unique_ptr<Form1> window;
+};
+
+TEST_F(Form1Test, StartsWithoutAPuzzleWhenThereIsNoPuzzleFile) {
+  Start();
+  EXPECT_EQ(Text("Statx"), "");
+  EXPECT_TRUE(Child<BoxControl>("cmdcreate")->isEnabled());
+  EXPECT_EQ(State().puzzle.PuzFile, "");
+  EXPECT_EQ(State().puzzle.PuzNo, 0);
+  EXPECT_EQ(State().board.BoardSize, -1);
+  EXPECT_EQ(Text("Label2"), "english3.txt");
+  EXPECT_GT(State().words.Words6.ListCount(), 1000);
+}
+
+TEST_F(Form1Test, StartsWithPuzzle1OfPuzzlesTxt) {
+  WritePuzzles(3);
+  Start();
+  EXPECT_EQ(Text("Statx"), "Ready ...");
+  EXPECT_EQ(Text("Label1"), "p# 1 of 3");
+  EXPECT_EQ(Text("Label4"), "puzzles.txt");
+  EXPECT_EQ(State().puzzle.PuzNo, 1);
+  EXPECT_EQ(Text("Label3").toInt(), State().board.BoardSize);
+  // Clues were looked up for every word.
+  for (int j = 1; j <= State().board.WordCount; ++j)
+    EXPECT_FALSE(State().board.ClueText[j].empty()) << "word " << j;
+  EXPECT_EQ(Child<QGroupBox>("Frame1")->title(), "Clues");
+  EXPECT_FALSE(Child<QListWidget>("List2a")->isVisible());
+}
+
+TEST_F(Form1Test, PointTypeAndUndo) {
+  WritePuzzles(1);
+  Start();
+  auto [row, col] = OpenCell(1);
+  ASSERT_GT(row, 0);
+  QWidget* canvas = Child<QWidget>("Picture1");
+  qvtest::MouseMove(canvas, CellPoint(row, col));
+  EXPECT_EQ(Text("Statx"), "Hex = 1");
+  EXPECT_EQ(State().board.CurRow, row);
+  EXPECT_EQ(State().board.CurCol, col);
+
+  qvtest::KeyClicks(canvas, "a");
+  EXPECT_EQ(State().board.UserLetter[row][col], 'A');
+  qvtest::KeyClicks(canvas, "b1?");
+  EXPECT_EQ(State().board.UserLetter[row][col], 'B');
+  EXPECT_EQ(State().undo.size(), 2u);
+
+  Click("cmdundo");
+  EXPECT_EQ(State().board.UserLetter[row][col], 'A');
+  Click("cmdundo");
+  EXPECT_EQ(State().board.UserLetter[row][col], 0);
+  Click("cmdundo");
+  EXPECT_EQ(State().board.UserLetter[row][col], 0);
+
+  // Off the board nothing is selected and the status line is cleared.
+  qvtest::MouseMove(canvas, QPoint(1, 1));
+  EXPECT_EQ(State().board.CurRow, 0);
+  EXPECT_EQ(Text("Statx"), "");
+}
+
+TEST_F(Form1Test, ArrowKeysMoveWithinLetterCells) {
+  WritePuzzles(1);
+  Start();
+  auto [row, col] = OpenCell(1);
+  QWidget* canvas = Child<QWidget>("Picture1");
+  qvtest::MouseMove(canvas, CellPoint(row, col));
+  qvtest::KeyClick(canvas, Qt::Key_Home);
+  EXPECT_EQ(State().board.CurRow, row);
+  EXPECT_EQ(State().board.CurCol, col);
+}
+
+TEST_F(Form1Test, VerifyWhileHeldAndAllDone) {
+  WritePuzzles(1);
+  Start();
+  Press("cmdverify");
+  EXPECT_EQ(Text("Statx"), "Not done yet");
+  Release("cmdverify");
+
+  BoardModel& b = State().board;
+  for (int r = 1; r <= b.GridRows; ++r)
+    for (int c = 1; c <= b.GridCols; ++c) b.UserLetter[r][c] = b.SolLetter[r][c];
+  qvtest::ModalAnswer answer({qvtest::Click("Ok")});
+  Press("cmdverify");
+  EXPECT_TRUE(answer.Done());
+  EXPECT_EQ(Text("Statx"), "All Done ...");
+  Release("cmdverify");
+}
+
+TEST_F(Form1Test, SolutionShowsWhileHeld) {
+  WritePuzzles(1);
+  Start();
+  auto* list = Child<QListWidget>("List2a");
+  Press("cmdshowsol");
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->item(0)->text(), " WORDS INSIDE:");
+  EXPECT_EQ(list->count(), State().board.HexCount + 1);
+  EXPECT_EQ(Child<QGroupBox>("Frame1")->title(), "Solution");
+  Release("cmdshowsol");
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(Child<QGroupBox>("Frame1")->title(), "Clues");
+}
+
+TEST_F(Form1Test, ZoomStepsAndReset) {
+  WritePuzzles(1);
+  Start();
+  BoardModel& b = State().board;
+  const int w0 = b.CellW, h0 = b.CellH;
+  Click("cmdzoom0");
+  EXPECT_EQ(b.CellW, qv::RoundHalfEven(w0 * 0.9));
+  EXPECT_EQ(b.CellH, qv::RoundHalfEven(h0 * 0.9));
+  EXPECT_DOUBLE_EQ(State().canvasFontSize, 8.5);
+  Click("cmdzoom1");
+  Click("cmdzoom1");
+  EXPECT_DOUBLE_EQ(State().canvasFontSize, 11.5);
+  QWidget* canvas = Child<QWidget>("Picture1");
+  canvas->move(canvas->x() + 40, canvas->y() + 30);
+  Click("cmdzoom2");
+  EXPECT_EQ(b.CellW, w0);
+  EXPECT_EQ(b.CellH, h0);
+  EXPECT_DOUBLE_EQ(State().canvasFontSize, 10);
+  EXPECT_EQ(canvas->pos(), QPoint(qv::RoundHalfEven(64 / (1440.0 / canvas->logicalDpiX())),
+                                  qv::RoundHalfEven(64 / (1440.0 / canvas->logicalDpiY()))));
+}
+
+TEST_F(Form1Test, SizeLabelCyclesAndCreateMakesAPuzzleOfThatSize) {
+  Start();
+  auto* label = Child<QLabel>("Label3");
+  QStringList seen;
+  for (int i = 0; i < 4; ++i) {
+    qvtest::MouseClick(label);
+    seen << label->text();
+  }
+  EXPECT_EQ(seen, (QStringList{"7", "10", "17", "22"}));
+  qvtest::MouseClick(label);  // 7
+  Click("cmdcreate");
+  EXPECT_EQ(Text("Statx"), "Puzzle created ...");
+  EXPECT_EQ(State().board.BoardSize, 7);
+  EXPECT_EQ(Text("Label1"), "p# 1 of 1");
+  EXPECT_EQ(Text("Label4"), "tempquilvanepuzzle.txt");
+  EXPECT_TRUE(Child<BoxControl>("cmdcreate")->isEnabled());
+  // A second creation replaces the temporary file's only record.
+  Click("cmdcreate");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(qv::ReadAllLines(dir.File("tempquilvanepuzzle.txt"), lines));
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], qv::FormatPuzzleRecord(State().board));
+}
+
+TEST_F(Form1Test, LargeBoardRefusedWithEnglish1Dictionary) {
+  Start();
+  State().words.DictFile = dir.File("ENGLISH1.TXT");
+  Child<QLabel>("Label3")->setText("22");
+  qvtest::ModalAnswer answer({qvtest::Click("Ok")});
+  Click("cmdcreate");
+  EXPECT_TRUE(answer.Done());
+  EXPECT_EQ(State().board.BoardSize, -1);
+  EXPECT_EQ(Text("Statx"), "");
+}
+
+TEST_F(Form1Test, ResetAsksAndClearsEntries) {
+  WritePuzzles(1);
+  Start();
+  auto [row, col] = OpenCell(2);
+  QWidget* canvas = Child<QWidget>("Picture1");
+  qvtest::MouseMove(canvas, CellPoint(row, col));
+  qvtest::KeyClicks(canvas, "q");
+  {
+    // Right click on undo asks; No keeps the entries but empties the undo list.
+    qvtest::ModalAnswer answer({qvtest::Click("No")});
+    Click("cmdundo", Qt::RightButton);
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(State().board.UserLetter[row][col], 'Q');
+  EXPECT_TRUE(State().undo.empty());
+  qvtest::KeyClicks(canvas, "r");
+  {
+    qvtest::ModalAnswer answer({qvtest::Click("Yes")});
+    Click("cmdundo", Qt::RightButton);
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(State().board.UserLetter[row][col], 0);
+  EXPECT_EQ(Text("Statx"), "Puzzle reset");
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Test helper: waits for a top-level X window with the given title and asks
+// it to close the way a window manager's close box does (a WM_DELETE_WINDOW
+// message). Usage: qv_xclose TITLE [wait|close] [timeout-seconds]
+//   wait   exits 0 once the window is mapped
+//   close  sends the close request to it
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+Window FindByTitle(Display* d, Window w, const std::string& title) {
+  char* name = nullptr;
+  if (XFetchName(d, w, &name) && name) {
+    bool match = title == name;
+    XFree(name);
+    XWindowAttributes a;
+    if (match && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
+  }
+  Window root, parent, *children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < n && !found; ++i) found = FindByTitle(d, children[i], title);
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: qv_xclose TITLE wait|close [timeout]\n");
+    return 2;
+  }
+  const std::string title = argv[1];
+  const bool close = std::strcmp(argv[2], "close") == 0;
+  const int timeout = argc > 3 ? std::atoi(argv[3]) : 30;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) {
+    std::fprintf(stderr, "qv_xclose: no display\n");
+    return 2;
+  }
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
+  Window w = 0;
+  while (!(w = FindByTitle(d, DefaultRootWindow(d), title))) {
+    if (std::chrono::steady_clock::now() > until) {
+      std::fprintf(stderr, "qv_xclose: no window titled '%s'\n", title.c_str());
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (close) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+  }
+  XCloseDisplay(d);
+  return 0;
+}

@@ -1,0 +1,221 @@
+// Pointing, typing, undo and key moves on the 22-board.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/Play.h"
+#include "BoardFixture.h"
+
+namespace {
+
+class PlayTest : public ::testing::Test {
+ protected:
+  PlayTest() : t(22) { t.FillSolution(); }
+
+  qv::BoardModel& b() { return t.board; }
+
+  void Select(int row, int col) {
+    b().CurRow = row;
+    b().CurCol = col;
+  }
+
+  // Points at the middle of a grid position.
+  qv::SelectionResult PointAt(int row, int col, bool busy = false) {
+    return qv::SelectCellAt(b(), t.geometry, b().CellX[row][col] + b().CellW / 2.0,
+                            b().CellY[row][col] + b().CellH / 2.0, busy);
+  }
+
+  qvtest::LaidOutBoard t;
+  qv::UndoList undo;
+};
+
+// --- Selecting by pointing ---------------------------------------------------
+
+TEST_F(PlayTest, PointingAtALetterCellSelectsIt) {
+  // Hexagon 5 at (2, 14).
+  const auto r = PointAt(3, 15);
+  EXPECT_TRUE(r.selected);
+  EXPECT_EQ(r.status, "Hex = 5");
+  EXPECT_EQ(b().CurRow, 3);
+  EXPECT_EQ(b().CurCol, 15);
+  EXPECT_DOUBLE_EQ(r.markerX, b().CellX[3][15] + 56.25);
+  EXPECT_DOUBLE_EQ(r.markerY, b().CellY[3][15] + 93.75);
+}
+
+TEST_F(PlayTest, CellEdgesBelongToTheCellRightAndBelow) {
+  const auto r = qv::SelectCellAt(b(), t.geometry, b().CellX[2][8], b().CellY[2][8], false);
+  EXPECT_TRUE(r.selected);
+  EXPECT_EQ(b().CurRow, 2);
+  EXPECT_EQ(b().CurCol, 8);
+}
+
+TEST_F(PlayTest, GivenCellsCanBeSelected) {
+  ASSERT_EQ(b().GivenCell[1][5], 1);
+  EXPECT_TRUE(PointAt(1, 5).selected);
+}
+
+struct MissCase {
+  const char* what;
+  double dx;  // from the grid origin, twips
+  double dy;
+};
+
+TEST_F(PlayTest, PointingBesideTheLetterCellsSelectsNothing) {
+  const MissCase cases[] = {
+      {"just left of column 1", -1, 0},
+      {"just above row 1", 225 * 4 + 10, -1},
+      {"grid cell without a letter", 10, 10},
+      {"beyond the last column", 225 * 17 + 10, 375 * 3},
+      {"far off", -1e12, 1e12},
+  };
+  for (const auto& c : cases) {
+    Select(2, 8);
+    const auto r = qv::SelectCellAt(b(), t.geometry, t.geometry.OriginX + c.dx, t.geometry.OriginY + c.dy, false);
+    EXPECT_FALSE(r.selected) << c.what;
+    EXPECT_EQ(r.status, "") << c.what;
+    EXPECT_EQ(b().CurRow, 0) << c.what;
+    EXPECT_EQ(b().CurCol, 0) << c.what;
+  }
+}
+
+TEST_F(PlayTest, BusyClearsTheSelection) {
+  Select(2, 8);
+  const auto r = PointAt(3, 15, true);
+  EXPECT_FALSE(r.selected);
+  EXPECT_EQ(b().CurRow, 0);
+  EXPECT_EQ(b().CurCol, 0);
+}
+
+// --- Typing ------------------------------------------------------------------
+
+TEST_F(PlayTest, LetterIsStoredUpperCaseWithUndoEntry) {
+  Select(3, 5);
+  b().UserLetter[3][5] = 'A';
+  EXPECT_TRUE(qv::TypeCharacter(b(), undo, 'b'));
+  EXPECT_EQ(b().UserLetter[3][5], 'B');
+  ASSERT_EQ(undo.size(), 1u);
+  EXPECT_EQ(undo.Entries()[0], " 3, 5,A");
+}
+
+TEST_F(PlayTest, DigitsAndPunctuationChangeNothing) {
+  Select(2, 8);
+  for (char ch : {'1', '?', ' ', '\r', static_cast<char>(0xE9)}) {
+    EXPECT_FALSE(qv::TypeCharacter(b(), undo, ch)) << static_cast<int>(ch);
+    EXPECT_EQ(b().UserLetter[2][8], 0);
+  }
+  EXPECT_EQ(undo.size(), 0u);
+}
+
+TEST_F(PlayTest, DotAndEscapeClearEvenAnEmptyCellWithUndoEntry) {
+  Select(2, 8);
+  for (char ch : {qv::kClearChar, qv::kEscapeChar}) {
+    EXPECT_TRUE(qv::TypeCharacter(b(), undo, ch));
+    EXPECT_EQ(b().UserLetter[2][8], 0);
+  }
+  ASSERT_EQ(undo.size(), 2u);
+  EXPECT_EQ(undo.Entries()[0], " 2, 8,");
+}
+
+TEST_F(PlayTest, NothingWithoutSelection) {
+  EXPECT_FALSE(qv::TypeCharacter(b(), undo, 'a'));
+  EXPECT_FALSE(qv::TypeCharacter(b(), undo, '.'));
+  EXPECT_EQ(undo.size(), 0u);
+  EXPECT_FALSE(qv::MoveCursor(b(), 'R'));
+  EXPECT_FALSE(qv::MoveCursor(b(), 'H'));
+  EXPECT_EQ(b().CurRow, 0);
+}
+
+// --- Undo ------------------------------------------------------------------
+
+TEST_F(PlayTest, UndoStepsBackThroughEntries) {
+  Select(2, 8);
+  qv::TypeCharacter(b(), undo, 'A');
+  qv::TypeCharacter(b(), undo, 'B');
+  EXPECT_EQ(b().UserLetter[2][8], 'B');
+  EXPECT_TRUE(undo.Undo(b()));
+  EXPECT_EQ(b().UserLetter[2][8], 'A');
+  EXPECT_TRUE(undo.Undo(b()));
+  EXPECT_EQ(b().UserLetter[2][8], 0);
+  EXPECT_FALSE(undo.Undo(b()));
+  EXPECT_EQ(b().UserLetter[2][8], 0);
+}
+
+TEST_F(PlayTest, UndoOfAClearBringsTheLetterBack) {
+  Select(10, 12);
+  qv::TypeCharacter(b(), undo, 'k');
+  Select(2, 8);
+  qv::TypeCharacter(b(), undo, 'M');
+  qv::TypeCharacter(b(), undo, '.');
+  EXPECT_EQ(undo.Entries()[0], " 2, 8,M");
+  EXPECT_EQ(undo.Entries()[2], " 10, 12,");
+  undo.Undo(b());
+  EXPECT_EQ(b().UserLetter[2][8], 'M');
+  undo.Undo(b());
+  undo.Undo(b());
+  EXPECT_EQ(b().UserLetter[10][12], 0);
+  EXPECT_EQ(b().UserLetter[2][8], 0);
+}
+
+TEST_F(PlayTest, ClearEmptiesTheList) {
+  Select(2, 8);
+  qv::TypeCharacter(b(), undo, 'A');
+  undo.Clear();
+  EXPECT_EQ(undo.size(), 0u);
+  EXPECT_FALSE(undo.Undo(b()));
+  EXPECT_EQ(b().UserLetter[2][8], 'A');
+}
+
+TEST(UndoEntry, TextForm) {
+  EXPECT_EQ(qv::UndoEntry(3, 5, 'A'), " 3, 5,A");
+  EXPECT_EQ(qv::UndoEntry(11, 17, 0), " 11, 17,");
+}
+
+// --- Key moves ---------------------------------------------------------------
+
+struct MoveCase {
+  int row, col;
+  char direction;
+  bool moves;
+  int toRow, toCol;
+  const char* why;
+};
+
+TEST_F(PlayTest, MoveCursor) {
+  const MoveCase cases[] = {
+      {1, 7, 'R', false, 1, 7, "(1, 8) holds no letter"},
+      {2, 7, 'R', true, 2, 8, "into hexagon 4"},
+      {2, 8, 'L', true, 2, 7, "back into hexagon 1"},
+      {8, 3, 'D', false, 8, 3, "(9, 3) is a given cell"},
+      {2, 8, 'U', false, 2, 8, "(1, 8) holds no letter"},
+      {2, 9, 'D', true, 3, 9, "down within hexagon 4"},
+      {3, 9, 'U', false, 3, 9, "(2, 9) is a given cell"},
+      {5, 9, 'U', true, 4, 9, "up within hexagon 9"},
+      {3, 9, 'H', true, 3, 9, "Home keeps the cell"},
+      {3, 9, 'E', true, 3, 9, "End keeps the cell"},
+      {3, 9, 'X', false, 3, 9, "no such direction"},
+  };
+  for (const auto& c : cases) {
+    Select(c.row, c.col);
+    EXPECT_EQ(qv::MoveCursor(b(), c.direction), c.moves) << c.why;
+    EXPECT_EQ(b().CurRow, c.toRow) << c.why;
+    EXPECT_EQ(b().CurCol, c.toCol) << c.why;
+  }
+}
+
+TEST_F(PlayTest, DownIntoAGivenCellIsRefused) {
+  ASSERT_EQ(b().GivenCell[8][3], 0);
+  ASSERT_EQ(b().GivenCell[9][3], 1);
+  ASSERT_GT(b().HexAt[9][3], 0);
+  Select(8, 3);
+  EXPECT_FALSE(qv::MoveCursor(b(), 'D'));
+}
+
+TEST_F(PlayTest, MovesStopAtTheGridEdge) {
+  // Hexagon 3 at (2, 2): its left column is grid column 2, column 1 is empty.
+  Select(3, 2);
+  ASSERT_EQ(b().GivenCell[3][2], 1);
+  EXPECT_FALSE(qv::MoveCursor(b(), 'L'));
+  EXPECT_EQ(b().CurCol, 2);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "creation/BatchGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "board/PuzzleRecord.h"
+#include "common/TestFiles.h"
+#include "creation/Generator.h"
+#include "creation/TestWordData.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct ProgressLog : qv::Feedback {
+  Strings statuses;
+  long yields = 0;
+  bool cancel = false;
+  void Status(const std::string& t) override { statuses.push_back(t); }
+  void Yield() override { ++yields; }
+  bool CancelRequested() override { return cancel; }
+};
+
+class BatchGeneratorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new qvtest::TempDir;
+    store_ = new qv::WordStore;
+    loaded_ = qvtest::LoadSystemStore(*store_, *dir_);
+  }
+  static void TearDownTestSuite() {
+    delete store_;
+    delete dir_;
+  }
+  void SetUp() override {
+    if (!loaded_) GTEST_SKIP() << "no system word list at " << qvtest::kSystemWordList;
+  }
+  static const qv::WordStore& Store() { return *store_; }
+
+  static qvtest::TempDir* dir_;
+  static qv::WordStore* store_;
+  static bool loaded_;
+};
+
+qvtest::TempDir* BatchGeneratorTest::dir_ = nullptr;
+qv::WordStore* BatchGeneratorTest::store_ = nullptr;
+bool BatchGeneratorTest::loaded_ = false;
+
+TEST_F(BatchGeneratorTest, SameRecordsForAnyNumberOfJobs) {
+  ProgressLog progress;
+  std::string error = "stale";
+  const Strings one = qv::GenerateRecords(Store(), 10, 12, 99, 1, progress, &error);
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(one.size(), 12u);
+  for (int jobs : {3, 12, 40}) {
+    ProgressLog p;
+    EXPECT_EQ(qv::GenerateRecords(Store(), 10, 12, 99, jobs, p, &error), one) << jobs << " jobs";
+  }
+  ProgressLog p;
+  const Strings other = qv::GenerateRecords(Store(), 10, 12, 100, 2, p, &error);
+  ASSERT_EQ(other.size(), 12u);
+  EXPECT_NE(other, one);
+  EXPECT_EQ(std::set<std::string>(one.begin(), one.end()).size(), 12u);
+}
+
+TEST_F(BatchGeneratorTest, RecordIsThePuzzleOfItsOwnSeedInIndexOrder) {
+  ProgressLog progress;
+  std::string error;
+  const uint64_t seed = 2024;
+  const Strings records = qv::GenerateRecords(Store(), 17, 5, seed, 3, progress, &error);
+  ASSERT_EQ(records.size(), 5u) << error;
+  for (int i = 0; i < 5; ++i) {
+    qv::WordStore store = Store();
+    qv::BoardModel board;
+    board.BoardSize = 17;
+    qv::LayoutBoard(board);
+    qv::RandomSource random(qv::PuzzleSeed(seed, i));
+    qv::Feedback quiet;
+    ASSERT_TRUE(qv::GeneratePuzzle(board, store, random, quiet).ok);
+    EXPECT_EQ(records[i], qv::FormatPuzzleRecord(board)) << "puzzle " << i;
+    qv::PuzzleRecord parsed;
+    EXPECT_TRUE(qv::ParsePuzzleRecord(records[i], parsed));
+    EXPECT_EQ(parsed.size, 17);
+  }
+  ASSERT_FALSE(progress.statuses.empty());
+  EXPECT_EQ(progress.statuses.back(), "5");
+  long previous = -1;
+  for (const auto& s : progress.statuses) {
+    EXPECT_GT(qv::IntValue(s), previous);
+    previous = qv::IntValue(s);
+  }
+}
+
+TEST_F(BatchGeneratorTest, CancelEndsTheBatchWithoutRecords) {
+  ProgressLog progress;
+  progress.cancel = true;
+  std::string error;
+  const Strings records = qv::GenerateRecords(Store(), 22, 5000, 1, 2, progress, &error);
+  EXPECT_TRUE(records.empty());
+  EXPECT_EQ(error, "Puzzle creation cancelled");
+}
+
+TEST(BatchGeneratorRefusal, UnusableRequests) {
+  qv::WordStore empty;
+  qv::WordStore small;
+  for (int n = 3; n <= 6; ++n)
+    for (int i = 0; i < 3; ++i) qv::AddDictionaryLine(small, std::string(n, 'A'));
+  const struct {
+    const qv::WordStore* store;
+    int size;
+    const char* error;
+  } cases[] = {
+      {&empty, 5, "There is no board of 5 hexagons"},
+      {&empty, 7, "The dictionary has no words of 3 letters"},
+      {&small, 22, "The dictionary has too few words of 3 letters for this board"},
+  };
+  for (const auto& c : cases) {
+    ProgressLog progress;
+    std::string error;
+    EXPECT_TRUE(qv::GenerateRecords(*c.store, c.size, 3, 1, 2, progress, &error).empty());
+    EXPECT_EQ(error, c.error);
+  }
+  ProgressLog progress;
+  std::string error = "stale";
+  EXPECT_TRUE(qv::GenerateRecords(small, 7, 0, 1, 2, progress, &error).empty());
+  EXPECT_EQ(error, "");
+}
+
+TEST(BatchGeneratorFailure, APuzzleThatCannotBeMadeFailsTheBatch) {
+  // Lists that pass the refusal but never fill a board.
+  qv::WordStore store;
+  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "XYZ");
+  qv::AddDictionaryLine(store, "ABCD");
+  qv::AddDictionaryLine(store, "ABCDE");
+  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "ABCDEF");
+  qv::IndexSixLetterWords(store);
+  ProgressLog progress;
+  std::string error;
+  EXPECT_TRUE(qv::GenerateRecords(store, 7, 4, 1, 2, progress, &error).empty());
+  EXPECT_EQ(error.rfind("No puzzle could be made", 0), 0u) << error;
+}
+
+}  // namespace

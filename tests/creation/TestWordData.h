@@ -1,0 +1,60 @@
+#pragma once
+// Word data for the creation tests: a realistic dictionary taken from the
+// system's word list at test time, and meanings made up for its words.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/TestFiles.h"
+#include "creation/DictionaryFile.h"
+#include "creation/MeaningLookup.h"
+#include "creation/WordStore.h"
+#include "platform/Feedback.h"
+#include "platform/TextFile.h"
+
+namespace qvtest {
+
+inline const char* kSystemWordList = "/usr/share/dict/american-english";
+
+// The word list's lines of 3 to 6 small letters a-z, upper-cased; empty
+// when the system has no word list.
+inline std::vector<std::string> SystemWords() {
+  std::vector<std::string> lines, words;
+  if (!qv::ReadAllLines(kSystemWordList, lines)) return words;
+  for (const auto& line : lines) {
+    if (line.size() < 3 || line.size() > 6) continue;
+    if (!std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+    std::string w = line;
+    for (char& c : w) c = static_cast<char>(c - 'a' + 'A');
+    words.push_back(w);
+  }
+  return words;
+}
+
+// "WORD:clue for word" for every word, a second line for every third word,
+// sorted by byte value as a meanings file must be.
+inline std::vector<std::string> MadeUpMeanings(const std::vector<std::string>& words) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < words.size(); ++i) {
+    lines.push_back(words[i] + ":clue for " + words[i]);
+    if (i % 3 == 0) lines.push_back(words[i] + ":another clue for " + words[i]);
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return lines;
+}
+
+// Fills the store through the game's own readers from files in dir; false
+// when there is no system word list.
+inline bool LoadSystemStore(qv::WordStore& store, const TempDir& dir) {
+  const std::vector<std::string> words = SystemWords();
+  if (words.empty()) return false;
+  WriteLines(dir.File("dict.txt"), words);
+  WriteLines(dir.File("meanings.txt"), MadeUpMeanings(words));
+  qv::Feedback quiet;
+  return qv::ReadDictionary(store, dir.File("dict.txt"), quiet) &&
+         qv::ReadMeanings(store, dir.File("meanings.txt"), quiet);
+}
+
+}  // namespace qvtest

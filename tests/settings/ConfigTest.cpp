@@ -1,0 +1,257 @@
+#include "settings/Config.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  std::string Folder() const { return dir_.Path() + "/"; }
+  std::string CfgPath() const { return Folder() + "quilvane.cfg"; }
+  std::string DefaultsBytes() const {
+    return "xp.col\r\n\r\n" + Folder() +
+           "english3.txt\r\nArial\r\n 0  10  0  255  0  128  16777215  2  0 \r\n"
+           " \r\n \r\n \r\n \r\n \r\n";
+  }
+  // An existing dictionary, so that the stored one is kept.
+  std::string Dict() const {
+    const std::string path = dir_.File("words.txt");
+    qvtest::WriteLines(path, {"CAT"});
+    return path;
+  }
+  qv::ConfigReadResult Read() { return qv::ReadcfgFile(Folder(), settings_, recent_); }
+  void ExpectRecovered(const qv::ConfigReadResult& result) {
+    EXPECT_FALSE(result.read);
+    EXPECT_FALSE(result.readProblem.empty());
+    EXPECT_FALSE(result.rewriteFailed) << result.rewriteError;
+    EXPECT_EQ(settings_, qv::DefaultSettings(Folder()));
+    EXPECT_EQ(recent_, (qv::RecentLines{" ", " ", " ", " ", " "}));
+    EXPECT_EQ(qvtest::ReadBytes(CfgPath()), DefaultsBytes());
+  }
+
+  qvtest::TempDir dir_;
+  qv::Settings settings_;
+  qv::RecentLines recent_;
+};
+
+TEST_F(ConfigTest, FirstStartWritesTheDefaultsFile) {
+  settings_.SchemeName = "left over";
+  recent_[0] = "/old.txt";
+  ExpectRecovered(Read());
+}
+
+TEST_F(ConfigTest, DefaultValues) {
+  const qv::Settings s = qv::DefaultSettings("/app/");
+  EXPECT_EQ(s.SchemeName, "xp.col");
+  EXPECT_EQ(s.PuzFile, "");
+  EXPECT_EQ(s.DictFile, "/app/english3.txt");
+  EXPECT_EQ(s.FontName, "Arial");
+  EXPECT_EQ(s.PuzNo, 0);
+  EXPECT_EQ(s.FontSize, 10);
+  EXPECT_EQ(s.BorderColour, 0);
+  EXPECT_EQ(s.FixedColour, 255);
+  EXPECT_EQ(s.GridColour, 0);
+  EXPECT_EQ(s.UserColour, 128);
+  EXPECT_EQ(s.FillColour, 16777215);
+  EXPECT_EQ(s.BorderWidth, 2);
+  EXPECT_EQ(s.ButtonColour, 0);
+}
+
+TEST_F(ConfigTest, SavedSettingsReadBackWithNegativeColours) {
+  qv::Settings s = qv::DefaultSettings(Folder());
+  s.SchemeName = "dark.col";
+  s.PuzFile = "/games/puzzles.txt";
+  s.DictFile = Dict();
+  s.FontName = "Times New Roman";
+  s.PuzNo = 17;
+  s.FontSize = 12;
+  s.BorderColour = -2147483643;  // a system colour reference
+  s.FixedColour = INT_MIN;
+  s.GridColour = -1;
+  s.UserColour = 65280;
+  s.FillColour = 12632256;
+  s.BorderWidth = 3;
+  s.ButtonColour = -2147483633;
+  const qv::RecentLines recent = {"/games/a.txt", "", "/games/b.txt", " ", "/games/c.txt"};
+  std::string error;
+  ASSERT_TRUE(qv::SavecfgFile(Folder(), s, recent, &error)) << error;
+
+  std::vector<std::string> expectedLines = {"dark.col", "/games/puzzles.txt", s.DictFile,
+                                            "Times New Roman",
+                                            " 17  12 -2147483643 -2147483648 -1  65280  12632256  3 "
+                                            "-2147483633 "};
+  expectedLines.insert(expectedLines.end(), recent.begin(), recent.end());
+  std::string expectedBytes;
+  for (const auto& line : expectedLines) expectedBytes += line + "\r\n";
+  EXPECT_EQ(qvtest::ReadBytes(CfgPath()), expectedBytes);
+
+  const auto result = Read();
+  EXPECT_TRUE(result.read) << result.readProblem;
+  EXPECT_EQ(settings_, s);
+  EXPECT_EQ(recent_, recent);
+}
+
+TEST_F(ConfigTest, RecentLinesComeBackAsRead) {
+  qvtest::WriteLines(CfgPath(), {"xp.col", "", Dict(), "Arial", " 0  10  0  255  0  128  16777215  2  0 ",
+                                 "   ", " /a.txt ", "", "/b.txt", " "});
+  EXPECT_TRUE(Read().read);
+  EXPECT_EQ(recent_, (qv::RecentLines{"   ", " /a.txt ", "", "/b.txt", " "}));
+}
+
+struct BadFile {
+  const char* name;
+  std::vector<std::string> lines;
+};
+
+class DamagedConfigTest : public ConfigTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(DamagedConfigTest, FallsBackToDefaultsAndRewrites) {
+  qvtest::WriteLines(CfgPath(), GetParam().lines);
+  ExpectRecovered(Read());
+}
+
+const std::string kNumbers = " 5  12  1  2  3  4  5  3  7 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedConfigTest,
+    ::testing::Values(
+        BadFile{"EightNumbers", {"my.col", "/p.txt", "/d.txt", "Arial", " 5  12  1  2  3  4  5  3 ",
+                                 " ", " ", " ", " ", " "}},
+        BadFile{"EightNumbersThenText", {"my.col", "/p.txt", "/d.txt", "Arial",
+                                         " 5  12  1  2  3  4  5  3 ", "/a.txt", " ", " ", " ", " ",
+                                         " "}},
+        BadFile{"ThreeRecentLines", {"my.col", "/p.txt", "/d.txt", "Arial", kNumbers, "/a.txt",
+                                     "/b.txt", "/c.txt"}},
+        BadFile{"NotANumber", {"my.col", "/p.txt", "/d.txt", "Arial", " 5  12  1  x  3  4  5  3  7 ",
+                               " ", " ", " ", " ", " "}},
+        BadFile{"NumberTooBig", {"my.col", "/p.txt", "/d.txt", "Arial",
+                                 " 5  12  1  2  3  4  99999999999  3  7 ", " ", " ", " ", " ", " "}},
+        BadFile{"OnlyThreeLines", {"my.col", "/p.txt", "/d.txt"}},
+        BadFile{"Empty", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, NinthNumberOnTheNextLine) {
+  const std::string dict = Dict();
+  qvtest::WriteLines(CfgPath(), {"my.col", "/p.txt", dict, "Arial", " 5  12  1  2  3  4  5  3 ",
+                                 " 7 ", "/a.txt", " ", " ", " ", " "});
+  const auto result = Read();
+  ASSERT_TRUE(result.read) << result.readProblem;
+  EXPECT_EQ(settings_.ButtonColour, 7);
+  EXPECT_EQ(recent_[0], "/a.txt");
+}
+
+TEST_F(ConfigTest, CommasSeparateNumbers) {
+  qvtest::WriteLines(CfgPath(), {"my.col", "", Dict(), "Arial", "4,11, 1 ,2,3,4,5,1,0", " ", " ",
+                                 " ", " ", " "});
+  ASSERT_TRUE(Read().read);
+  EXPECT_EQ(settings_.PuzNo, 4);
+  EXPECT_EQ(settings_.FontSize, 11);
+  EXPECT_EQ(settings_.BorderWidth, 1);
+}
+
+TEST_F(ConfigTest, CarriageReturnOnlyLinesAreRead) {
+  qvtest::WriteBytes(CfgPath(), "my.col\r\r" + Dict() + "\rArial\r" + kNumbers + "\r \r \r \r \r \r");
+  ASSERT_TRUE(Read().read);
+  EXPECT_EQ(settings_.SchemeName, "my.col");
+  EXPECT_EQ(settings_.PuzNo, 5);
+}
+
+TEST_F(ConfigTest, MissingOrEmptyDictionaryFallsBackAlone) {
+  qvtest::WriteBytes(dir_.File("empty.txt"), "");
+  for (const std::string& dict : {dir_.File("gone.txt"), dir_.File("empty.txt"), dir_.Path()}) {
+    qvtest::WriteLines(CfgPath(), {"my.col", "/p.txt", dict, "Courier", kNumbers, "/a.txt", " ",
+                                   " ", " ", " "});
+    ASSERT_TRUE(Read().read) << dict;
+    EXPECT_EQ(settings_.DictFile, Folder() + "english3.txt") << dict;
+    EXPECT_EQ(settings_.SchemeName, "my.col");
+    EXPECT_EQ(settings_.FontName, "Courier");
+    EXPECT_EQ(settings_.PuzNo, 5);
+    EXPECT_EQ(recent_[0], "/a.txt");
+  }
+}
+
+TEST_F(ConfigTest, BinaryGarbageFallsBack) {
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) & 0xFF);
+  qvtest::WriteBytes(CfgPath(), bytes);
+  ExpectRecovered(Read());
+}
+
+TEST_F(ConfigTest, HugeLinesFallBack) {
+  qvtest::WriteLines(CfgPath(), {std::string(1 << 20, 'x'), "", "", "", std::string(1 << 20, '1')});
+  ExpectRecovered(Read());
+}
+
+TEST_F(ConfigTest, FolderInPlaceOfTheFileKeepsDefaultsInMemory) {
+  fs::create_directory(CfgPath());
+  const auto result = Read();
+  EXPECT_FALSE(result.read);
+  EXPECT_TRUE(result.rewriteFailed);
+  EXPECT_FALSE(result.rewriteError.empty());
+  EXPECT_EQ(settings_, qv::DefaultSettings(Folder()));
+  EXPECT_TRUE(fs::is_directory(CfgPath()));
+}
+
+TEST_F(ConfigTest, UnwritableFolderKeepsDefaultsInMemory) {
+  // A folder path that runs through a plain file can never be written.
+  qvtest::WriteBytes(dir_.File("plain"), "x");
+  const std::string folder = dir_.File("plain") + "/";
+  qv::Settings s;
+  qv::RecentLines recent;
+  const auto result = qv::ReadcfgFile(folder, s, recent);
+  EXPECT_FALSE(result.read);
+  EXPECT_TRUE(result.rewriteFailed);
+  EXPECT_FALSE(result.rewriteError.empty());
+  EXPECT_EQ(s, qv::DefaultSettings(folder));
+
+  std::string error;
+  EXPECT_FALSE(qv::SavecfgFile(folder, s, recent, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
+  const std::string before = "old contents\r\n";
+  qvtest::WriteBytes(CfgPath(), before);
+  fs::create_directory(CfgPath() + ".tmp");  // the temporary file cannot be made
+  std::string error;
+  EXPECT_FALSE(qv::SavecfgFile(Folder(), qv::DefaultSettings(Folder()), recent_, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(qvtest::ReadBytes(CfgPath()), before);
+}
+
+TEST_F(ConfigTest, ReadOnlyFolderSaveFails) {
+  const std::string folder = dir_.File("locked") + "/";
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  struct Restore {
+    std::string path;
+    ~Restore() { fs::permissions(path, fs::perms::owner_all); }
+  } restore{folder};
+  if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not stop writes here";
+
+  std::string error;
+  EXPECT_FALSE(qv::SavecfgFile(folder, qv::DefaultSettings(folder), recent_, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(ConfigSaveErrorMessage, Text) {
+  EXPECT_EQ(qv::ConfigSaveErrorMessage("/app/quilvane.cfg"),
+            "Configuration file:\r\n/app/quilvane.cfg\r\ncould not be accessed, options not saved");
+}
+
+TEST(ConfigFilePath, InTheProgramFolder) {
+  EXPECT_EQ(qv::ConfigFilePath("/opt/quilvane/"), "/opt/quilvane/quilvane.cfg");
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// The box button: mouse events with their button and modifiers, the pressed
+// look, the disabled state, keyboard use and drawing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <vector>
+
+#include "common/ModalAnswer.h"
+#include "ui/BoxControl.h"
+#include "platform/gui/ControlColour.h"
+#include "ui/WidgetTwips.h"
+
+namespace {
+
+using qv::BoxControl;
+
+struct Raised {
+  QString Event;
+  int Button, Shift, X, Y;
+};
+
+// Records what a button raises.
+class Recorder {
+ public:
+  explicit Recorder(BoxControl& b) {
+    QObject::connect(&b, &BoxControl::MouseDown, [this](int bt, int sh, int x, int y) {
+      events.push_back({"down", bt, sh, x, y});
+    });
+    QObject::connect(&b, &BoxControl::MouseUp, [this](int bt, int sh, int x, int y) {
+      events.push_back({"up", bt, sh, x, y});
+    });
+    QObject::connect(&b, &BoxControl::MouseMove, [this](int bt, int sh, int x, int y) {
+      events.push_back({"move", bt, sh, x, y});
+    });
+  }
+  std::vector<Raised> events;
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+class BoxControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.resize(300, 200);
+    button = new BoxControl(&host);
+    button->setGeometry(20, 20, 80, 30);
+    host.show();
+    QApplication::processEvents();
+  }
+  QWidget host;
+  BoxControl* button = nullptr;
+};
+
+// The bounding box of the pixels that match.
+QRect InkBox(const QImage& img, const std::function<bool(QColor)>& ink) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (ink(img.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+bool Reddish(QColor c) { return c.red() > 150 && c.green() < 140 && c.blue() < 140; }
+
+TEST_F(BoxControlTest, DefaultsOfANewButton) {
+  BoxControl fresh;
+  EXPECT_EQ(fresh.Caption(), "");
+  EXPECT_TRUE(fresh.Enabled());
+  EXPECT_EQ(fresh.FontSize(), 8);
+  EXPECT_FALSE(fresh.FontBold());
+  EXPECT_FALSE(fresh.FontItalic());
+  EXPECT_EQ(fresh.ForeColor(), qv::kSysButtonText);
+  EXPECT_EQ(fresh.BackColor(), qv::kSysButtonFace);
+  EXPECT_EQ(fresh.BorderStyle(), 0);
+  EXPECT_TRUE(fresh.Picture().isNull());
+  EXPECT_EQ(fresh.ToolTipText(), "");
+}
+
+TEST_F(BoxControlTest, RightButtonPressAndReleaseRaiseDownAndUpWithButtonTwo) {
+  Recorder rec(*button);
+  const double tx = qv::TwipsPerPixelX(button), ty = qv::TwipsPerPixelY(button);
+  qvtest::MousePress(button, Qt::RightButton, {}, QPoint(10, 12));
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_EQ(rec.events[0].Event, "down");
+  EXPECT_EQ(rec.events[0].Button, 2);
+  EXPECT_EQ(rec.events[0].X, qRound(10 * tx));
+  EXPECT_EQ(rec.events[0].Y, qRound(12 * ty));
+  EXPECT_EQ(button->BorderStyle(), 1) << "pressed look while held";
+  // The outline of the pressed look replaces the white top-left line.
+  EXPECT_EQ(button->grab().toImage().pixelColor(0, 15), QColor(Qt::black));
+
+  qvtest::MouseRelease(button, Qt::RightButton, {}, QPoint(11, 13));
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[1].Event, "up");
+  EXPECT_EQ(rec.events[1].Button, 2);
+  EXPECT_EQ(button->BorderStyle(), 0);
+  EXPECT_EQ(button->grab().toImage().pixelColor(0, 15), QColor(Qt::white));
+}
+
+struct ButtonCase {
+  Qt::MouseButton Mouse;
+  Qt::KeyboardModifiers Mods;
+  int Button;
+  int Shift;
+};
+
+class BoxControlCodes : public BoxControlTest,
+                        public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(BoxControlCodes, ButtonAndShiftCodes) {
+  const ButtonCase c = GetParam();
+  Recorder rec(*button);
+  qvtest::MouseClick(button, c.Mouse, c.Mods);
+  ASSERT_EQ(rec.events.size(), 2u);
+  for (const Raised& r : rec.events) {
+    EXPECT_EQ(r.Button, c.Button) << r.Event.toStdString();
+    EXPECT_EQ(r.Shift, c.Shift) << r.Event.toStdString();
+  }
+  EXPECT_EQ(rec.events[0].Event, "down");
+  EXPECT_EQ(rec.events[1].Event, "up");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoxControlCodes,
+    ::testing::Values(ButtonCase{Qt::LeftButton, Qt::NoModifier, 1, 0},
+                      ButtonCase{Qt::RightButton, Qt::NoModifier, 2, 0},
+                      ButtonCase{Qt::MiddleButton, Qt::NoModifier, 4, 0},
+                      ButtonCase{Qt::LeftButton, Qt::ShiftModifier, 1, 1},
+                      ButtonCase{Qt::LeftButton, Qt::ControlModifier, 1, 2},
+                      ButtonCase{Qt::RightButton, Qt::AltModifier, 2, 4},
+                      ButtonCase{Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, 1, 3}));
+
+TEST_F(BoxControlTest, MovesWhileHeldCarryTheHeldButton) {
+  Recorder rec(*button);
+  qvtest::MousePress(button, Qt::LeftButton);
+  qvtest::MouseMove(button, QPoint(30, 8));
+  qvtest::MouseRelease(button, Qt::LeftButton);
+  ASSERT_EQ(rec.events.size(), 3u);
+  EXPECT_EQ(rec.events[1].Event, "move");
+  EXPECT_EQ(rec.events[1].Button, 1);
+  EXPECT_EQ(rec.events[1].X, qRound(30 * qv::TwipsPerPixelX(button)));
+}
+
+TEST_F(BoxControlTest, DisabledButtonRaisesNothingAndKeepsItsLook) {
+  Recorder rec(*button);
+  button->SetEnabled(false);
+  EXPECT_FALSE(button->Enabled());
+  qvtest::MousePress(button, Qt::LeftButton);
+  EXPECT_EQ(button->BorderStyle(), 0);
+  qvtest::MouseRelease(button, Qt::LeftButton);
+  qvtest::MouseClick(button, Qt::RightButton);
+  qvtest::KeyClick(button, Qt::Key_Return);
+  EXPECT_TRUE(rec.events.empty());
+
+  button->SetEnabled(true);
+  qvtest::MouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(rec.events.size(), 2u) << "enabled again it reports";
+}
+
+TEST_F(BoxControlTest, DisablingWhileHeldDropsThePressedLook) {
+  qvtest::MousePress(button, Qt::LeftButton);
+  ASSERT_EQ(button->BorderStyle(), 1);
+  button->SetEnabled(false);
+  EXPECT_EQ(button->BorderStyle(), 0);
+  qvtest::MouseRelease(button, Qt::LeftButton);
+}
+
+TEST_F(BoxControlTest, DisabledButtonLooksGreyed) {
+  button->SetBackColor(qv::Rgb(255, 255, 255));
+  button->SetForeColor(qv::Rgb(0, 0, 0));
+  button->SetCaption("Go");
+  QPixmap square(10, 10);
+  square.fill(QColor(0, 0, 255));
+  button->SetPicture(square);
+  const QImage enabled = button->grab().toImage();
+  button->SetEnabled(false);
+  const QImage disabled = button->grab().toImage();
+  const QPoint centre(40, 15);
+  EXPECT_EQ(enabled.pixelColor(centre), QColor(0, 0, 255));
+  EXPECT_NE(disabled.pixelColor(centre), QColor(0, 0, 255)) << "picture greyed";
+  auto darkest = [](const QImage& img) {
+    int d = 255;
+    for (int y = 3; y < img.height() - 3; ++y)
+      for (int x = 3; x < img.width() - 3; ++x) d = std::min(d, img.pixelColor(x, y).value());
+    return d;
+  };
+  EXPECT_GT(darkest(disabled), darkest(enabled) + 60) << "caption greyed";
+}
+
+TEST_F(BoxControlTest, EnterRaisesDownAndUpSpaceOnPressAndRelease) {
+  Recorder rec(*button);
+  qvtest::KeyClick(button, Qt::Key_Return);
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0].Event, "down");
+  EXPECT_EQ(rec.events[1].Event, "up");
+  EXPECT_EQ(rec.events[1].Button, 1);
+
+  rec.events.clear();
+  qvtest::KeyPress(button, Qt::Key_Space, {}, " ");
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_EQ(rec.events[0].Event, "down");
+  EXPECT_EQ(button->BorderStyle(), 1);
+  qvtest::KeyRelease(button, Qt::Key_Space, {}, " ");
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[1].Event, "up");
+  EXPECT_EQ(button->BorderStyle(), 0);
+
+  rec.events.clear();
+  qvtest::KeyClick(button, Qt::Key_A, {}, "a");
+  EXPECT_TRUE(rec.events.empty()) << "other keys raise nothing";
+}
+
+TEST_F(BoxControlTest, FlatFrameWhiteTopLeftBlackRightBottom) {
+  button->SetBackColor(qv::Rgb(128, 128, 128));
+  const QImage img = button->grab().toImage();
+  const int inset = std::max(1, qv::TwipsToPixelsX(button, 20));
+  EXPECT_EQ(img.pixelColor(0, 15), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(40, 0), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(80 - inset, 15), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(40, 30 - inset), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(40, 15), QColor(128, 128, 128)) << "face";
+}
+
+TEST_F(BoxControlTest, EverySetterRedrawsAtOnce) {
+  QPixmap pm(4, 4);
+  pm.fill(Qt::green);
+  const std::vector<std::pair<const char*, std::function<void()>>> setters{
+      {"Caption", [&] { button->SetCaption("X"); }},
+      {"Font", [&] { button->SetFont(QFont("Arial", 9)); }},
+      {"FontSize", [&] { button->SetFontSize(11); }},
+      {"FontBold", [&] { button->SetFontBold(true); }},
+      {"FontItalic", [&] { button->SetFontItalic(true); }},
+      {"ForeColor", [&] { button->SetForeColor(qv::Rgb(1, 2, 3)); }},
+      {"BackColor", [&] { button->SetBackColor(qv::Rgb(4, 5, 6)); }},
+      {"Picture", [&] { button->SetPicture(pm); }},
+      {"Refresh", [&] { button->Refresh(); }},
+  };
+  for (const auto& [name, set] : setters) {
+    PaintCounter paints(button);
+    set();
+    EXPECT_GE(paints.count, 1) << name << " did not redraw before returning";
+  }
+}
+
+TEST_F(BoxControlTest, FontSizeChangeRecentresTheCaption) {
+  button->SetBackColor(qv::Rgb(255, 255, 255));
+  button->SetForeColor(qv::Rgb(255, 0, 0));
+  button->SetCaption("Hex");
+  button->SetFontSize(7);
+  const QRect small = InkBox(button->grab().toImage(), Reddish);
+  const QRect smallRect = button->CaptionRect();
+  button->SetFontSize(14);
+  const QRect big = InkBox(button->grab().toImage(), Reddish);
+  ASSERT_FALSE(small.isEmpty());
+  ASSERT_FALSE(big.isEmpty());
+  EXPECT_GT(big.width(), small.width());
+  EXPECT_NE(button->CaptionRect().left(), smallRect.left());
+  const double centre = button->width() / 2.0;
+  EXPECT_NEAR((small.left() + small.right() + 1) / 2.0, centre, 1.5);
+  EXPECT_NEAR((big.left() + big.right() + 1) / 2.0, centre, 1.5);
+  const double middle = button->height() / 2.0;
+  EXPECT_NEAR((big.top() + big.bottom() + 1) / 2.0, middle, 4.0);
+}
+
+TEST_F(BoxControlTest, CaptionWiderThanTheButtonStaysCentredAndClipped) {
+  button->SetBackColor(qv::Rgb(255, 255, 255));
+  button->SetForeColor(qv::Rgb(255, 0, 0));
+  button->SetFontSize(12);
+  button->SetCaption("MMMMMMMMMMMMMMMMMMMM");
+  const QRect at = button->CaptionRect();
+  EXPECT_LT(at.left(), 0);
+  EXPECT_GT(at.right(), button->width());
+  EXPECT_NEAR(at.left() + at.width() / 2.0, button->width() / 2.0, 1.0);
+  const QRect ink = InkBox(button->grab().toImage(), Reddish);
+  EXPECT_LE(ink.left(), 1);
+  EXPECT_GE(ink.right(), button->width() - 3);
+}
+
+TEST_F(BoxControlTest, PictureIsDrawnCentred) {
+  QPixmap square(10, 6);
+  square.fill(QColor(0, 0, 255));
+  button->SetBackColor(qv::Rgb(255, 255, 255));
+  button->SetPicture(square);
+  const QRect ink = InkBox(button->grab().toImage(), [](QColor c) {
+    return c.blue() > 200 && c.red() < 60 && c.green() < 60;
+  });
+  EXPECT_EQ(ink.size(), QSize(10, 6));
+  EXPECT_EQ(ink.topLeft(), QPoint(35, 12));
+}
+
+TEST_F(BoxControlTest, ToolTipAndCaptionProperty) {
+  button->SetToolTipText("Next puzzle; rightclick for last");
+  EXPECT_EQ(button->toolTip(), "Next puzzle; rightclick for last");
+  button->SetCaption("Go");
+  EXPECT_EQ(button->property("Caption").toString(), "Go");
+}
+
+}  // namespace

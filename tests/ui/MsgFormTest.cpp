@@ -1,0 +1,310 @@
+// The message box on screen: the buttons and images a style string names,
+// the values they return, sizes, keys and colours.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <vector>
+
+#include "common/ModalAnswer.h"
+#include "ui/BoxControl.h"
+#include "platform/gui/ControlColour.h"
+#include "ui/MsgForm.h"
+#include "ui/WidgetTwips.h"
+
+namespace {
+
+using qv::MsgForm;
+using qvtest::ModalAnswer;
+
+const QStringList kIconTokens{"vbquestion", "vbexclamation", "vbinformation", "vberror",
+                              "vbcritical", "vbhappy",       "vbtrash",       "vbprint",
+                              "vblighton",  "vbcustom"};
+
+QStringList ShownIcons(QWidget* box) {
+  QStringList shown;
+  for (const QString& token : kIconTokens) {
+    auto* icon = box->findChild<QLabel*>(token);
+    if (icon && icon->isVisible()) shown << token;
+  }
+  return shown;
+}
+
+struct StyleCase {
+  const char* Style;
+  QStringList Captions;
+  std::vector<int> Values;
+  QStringList Icons;
+};
+
+std::ostream& operator<<(std::ostream& os, const StyleCase& c) { return os << '"' << c.Style << '"'; }
+
+class MsgboxStyles : public ::testing::TestWithParam<StyleCase> {};
+
+// Opens the box once per button, clicking each in turn: the captions stand in
+// order, each returns its value, the images named are the ones shown.
+TEST_P(MsgboxStyles, CaptionsValuesAndImages) {
+  const StyleCase c = GetParam();
+  MsgForm box;
+  for (int i = 0; i < c.Captions.size(); ++i) {
+    QStringList captions, icons;
+    ModalAnswer answer({[&](QWidget* modal) {
+      captions = qvtest::VisibleCaptions(modal);
+      icons = ShownIcons(modal);
+      qvtest::ClickCaption(modal, c.Captions[i]);
+    }});
+    const int result = box.MsgboxA("Message", c.Style);
+    EXPECT_TRUE(answer.Done());
+    EXPECT_EQ(captions, c.Captions);
+    EXPECT_EQ(icons, c.Icons);
+    EXPECT_EQ(result, c.Values[i]) << "button " << c.Captions[i].toStdString();
+    EXPECT_EQ(box.Answer(), c.Values[i]);
+    EXPECT_EQ(box.LastButton(), c.Captions.size() - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MsgboxStyles,
+    ::testing::Values(
+        StyleCase{"vbQuestion + vbYesNo", {"Yes", "No"}, {6, 7}, {"vbquestion"}},
+        StyleCase{"vbok+vbcritical", {"Ok"}, {1}, {"vbcritical"}},
+        StyleCase{"vbcritical+vbok", {"Ok"}, {1}, {"vbcritical"}},
+        StyleCase{"", {"Ok"}, {1}, {}},
+        StyleCase{"vbinformation", {"Ok"}, {1}, {"vbinformation"}},
+        StyleCase{"vbnormal", {"Ok"}, {0}, {}},
+        StyleCase{"vbokonly+vbexclamation", {"Ok"}, {1}, {"vbexclamation"}},
+        StyleCase{"vbcontinuecancel", {"Continue", "Cancel"}, {6, 2}, {"vbinformation"}},
+        StyleCase{"vbOKCancel + vbPrint", {"Ok", "Cancel"}, {1, 2}, {"vbprint"}},
+        StyleCase{"vbcancelok+vblighton", {"Ok", "Cancel"}, {1, 2}, {"vblighton"}},
+        StyleCase{"vbyesnocancel+vbhappy", {"Yes", "No", "Cancel"}, {6, 7, 2}, {"vbhappy"}},
+        StyleCase{"vberror+vbabortretryignore", {"Abort", "Retry", "Ignore"}, {3, 4, 5},
+                  {"vberror"}},
+        StyleCase{"vbretrycancel+vbtrash", {"Retry", "Cancel"}, {4, 2}, {"vbtrash"}},
+        StyleCase{"vbyes+vbcancel", {"Yes", "Cancel"}, {6, 2}, {}},
+        StyleCase{" VBNO +vbabort+ vbignore ", {"No", "Abort", "Ignore"}, {7, 3, 5}, {}},
+        StyleCase{"vbretry+vbcustom", {"Retry"}, {4}, {"vbcustom"}},
+        StyleCase{"vbqestion+vbyesnoo", {"Ok"}, {1}, {}},
+        StyleCase{"vbyesno+vbokcancel", {"Yes", "No", "Ok"}, {6, 7, 1}, {}},
+        StyleCase{"vbquestion+vbexclamation+vbcancel", {"Cancel"}, {2},
+                  {"vbquestion", "vbexclamation"}}));
+
+TEST(MsgForm, CustomImagePlaceHasNoPicture) {
+  MsgForm box;
+  for (const QString& token : kIconTokens) {
+    auto* icon = box.findChild<QLabel*>(token);
+    ASSERT_NE(icon, nullptr) << token.toStdString();
+    EXPECT_EQ(icon->pixmap().isNull(), token == "vbcustom") << token.toStdString();
+  }
+}
+
+TEST(MsgForm, CaptionIsTheProductNameUnlessSet) {
+  MsgForm box;
+  EXPECT_EQ(box.windowTitle(), "Quilvane");
+  box.SetCaption("Other");
+  QString seen;
+  ModalAnswer answer({[&](QWidget* modal) {
+    seen = modal->windowTitle();
+    qvtest::ClickCaption(modal, "Ok");
+  }});
+  box.MsgboxA("x", "vbok");
+  EXPECT_EQ(seen, "Other");
+}
+
+TEST(MsgForm, EnterAtOnceChoosesTheFirstButton) {
+  MsgForm box;
+  ModalAnswer answer({qvtest::Key(Qt::Key_Return)});
+  EXPECT_EQ(box.MsgboxA("Exit?", "vbQuestion + vbYesNo"), 6);
+  EXPECT_TRUE(answer.Done());
+}
+
+TEST(MsgForm, TabMovesTheFocusToTheNextButton) {
+  MsgForm box;
+  ModalAnswer answer({qvtest::Key(Qt::Key_Tab), qvtest::Key(Qt::Key_Return)});
+  EXPECT_EQ(box.MsgboxA("Exit?", "vbyesnocancel"), 7);
+}
+
+TEST(MsgForm, EscapeAndOtherKeysDoNotCloseTheBox) {
+  MsgForm box;
+  std::vector<bool> openAfter;
+  auto stillOpen = [&](QWidget* modal) { openAfter.push_back(modal->isVisible()); };
+  ModalAnswer answer({qvtest::Key(Qt::Key_Escape), stillOpen,
+                      [](QWidget* modal) { qvtest::KeyClick(modal, Qt::Key_Escape); }, stillOpen,
+                      qvtest::Key(Qt::Key_Space), stillOpen, qvtest::Key(Qt::Key_N), stillOpen,
+                      qvtest::Click("No")});
+  EXPECT_EQ(box.MsgboxA("Exit?", "vbQuestion + vbYesNo"), 7);
+  EXPECT_TRUE(answer.Done());
+  EXPECT_EQ(openAfter, std::vector<bool>(4, true));
+}
+
+TEST(MsgForm, AnyMouseButtonChooses) {
+  MsgForm box;
+  {
+    ModalAnswer answer({qvtest::Click("No", Qt::RightButton)});
+    EXPECT_EQ(box.MsgboxA("?", "vbyesno"), 7);
+  }
+  {
+    ModalAnswer answer({qvtest::Click("Yes", Qt::MiddleButton)});
+    EXPECT_EQ(box.MsgboxA("?", "vbyesno"), 6);
+  }
+}
+
+TEST(MsgForm, ClosingByTheTitleBarReturnsMinusOneAndKeepsAnswer) {
+  MsgForm box;
+  {
+    ModalAnswer answer({qvtest::Click("Retry")});
+    ASSERT_EQ(box.MsgboxA("?", "vbretrycancel"), 4);
+  }
+  ModalAnswer answer({[](QWidget* modal) { modal->close(); }});
+  EXPECT_EQ(box.MsgboxA("?", "vbyesno"), -1);
+  EXPECT_EQ(box.Answer(), 4);
+}
+
+// Layout numbers in twips and their pixels on screen.
+class MsgboxSizes : public ::testing::Test {
+ protected:
+  qv::MsgLayout Show(const QString& message, const QString& style) {
+    ModalAnswer answer({[&](QWidget* modal) {
+      size = modal->size();
+      labelText = modal->findChild<QLabel*>("Label1")->text();
+      buttons.clear();
+      for (int i = 0; i < 3; ++i) {
+        auto* b = modal->findChild<qv::BoxControl*>(QString("cmd%1").arg(i));
+        if (b->isVisible()) buttons.push_back(b->geometry());
+      }
+      labelRect = modal->findChild<QLabel*>("Label1")->geometry();
+      qvtest::ClickCaption(modal, qvtest::VisibleCaptions(modal).value(0));
+    }});
+    box.MsgboxA(message, style);
+    return box.Layout();
+  }
+  int Px(int twips) { return qv::TwipsToPixelsX(&box, twips); }
+  int Py(int twips) { return qv::TwipsToPixelsY(&box, twips); }
+
+  MsgForm box;
+  QSize size;
+  QString labelText;
+  QRect labelRect;
+  std::vector<QRect> buttons;
+};
+
+TEST_F(MsgboxSizes, OneShortLineGivesThreeButtonWidths) {
+  const qv::MsgLayout l = Show("Done", "vbok");
+  EXPECT_EQ(l.WindowWidth, 2655);
+  EXPECT_EQ(l.ButtonTop, l.LabelTop + l.LabelHeight + 120);
+  EXPECT_EQ(l.WindowHeight, l.ButtonTop + 345 + 600);
+  EXPECT_EQ(size, QSize(Px(2655), Py(l.WindowHeight)));
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0], QRect(Px(885), Py(l.ButtonTop), Px(885), Py(345)));
+  EXPECT_EQ(labelRect.topLeft(), QPoint(Px(930), Py(420)));
+}
+
+TEST_F(MsgboxSizes, TwoLineBreaksGiveThreeLines) {
+  const qv::MsgLayout one = Show("Line one", "vbok");
+  const qv::MsgLayout three = Show("Line one\r\nLine two\r\nLine three", "vbyesno");
+  EXPECT_EQ(labelText.split('\n').size(), 3);
+  EXPECT_NEAR(three.LabelHeight - 120, 3 * (one.LabelHeight - 120), 2);
+  EXPECT_EQ(three.ButtonTop, three.LabelTop + three.LabelHeight + 120);
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[0].top(), Py(three.ButtonTop));
+  EXPECT_EQ(labelRect.height(), Py(three.LabelHeight));
+  // A lone line feed breaks the same way.
+  const qv::MsgLayout lf = Show("Line one\nLine two\nLine three", "vbyesno");
+  EXPECT_EQ(lf.LabelHeight, three.LabelHeight);
+  EXPECT_EQ(lf.LabelWidth, three.LabelWidth);
+}
+
+TEST_F(MsgboxSizes, LongLineWidensTheBoxAndIsNotWrapped) {
+  const QString line = "This line is much longer than the row of three buttons below it";
+  const qv::MsgLayout wide = Show(line, "vbok");
+  EXPECT_EQ(labelText, line);
+  EXPECT_GT(wide.WindowWidth, 2655);
+  EXPECT_EQ(wide.WindowWidth, 2 * 930 + wide.LabelWidth);
+  // The widest of several lines sets the width.
+  const qv::MsgLayout mixed = Show("short\r\n" + line + "\r\nalso short", "vbok");
+  EXPECT_EQ(mixed.LabelWidth, wide.LabelWidth);
+}
+
+TEST_F(MsgboxSizes, ButtonsFormOneCentredRowWithoutGaps) {
+  Show("Save the changes to the puzzle file now?", "vbyesnocancel");
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_EQ(buttons[1].left(), buttons[0].right() + 1);
+  EXPECT_EQ(buttons[2].left(), buttons[1].right() + 1);
+  EXPECT_NEAR(buttons[0].left(), size.width() - 1 - buttons[2].right(), 1);
+  Show("Save the changes to the puzzle file now?", "vbyesno");
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_NEAR(buttons[0].left(), size.width() - 1 - buttons[1].right(), 1);
+}
+
+TEST(MsgForm, BlackFillTakesTheSchemeButtonColour) {
+  MsgForm box;
+  box.SetColours(qv::Rgb(10, 20, 30), 0, qv::Rgb(200, 0, 0));
+  box.SetSchemeButtonColour(qv::Rgb(1, 2, 3));
+  qv::Colour face = -1;
+  QColor labelText, labelBack;
+  ModalAnswer answer({[&](QWidget* modal) {
+    face = modal->findChild<qv::BoxControl*>("cmd0")->BackColor();
+    const QPalette pal = modal->findChild<QLabel*>("Label1")->palette();
+    labelText = pal.color(QPalette::WindowText);
+    labelBack = pal.color(QPalette::Window);
+    qvtest::ClickCaption(modal, "Ok");
+  }});
+  box.MsgboxA("x", "vbok");
+  EXPECT_EQ(face, qv::Rgb(1, 2, 3));
+  EXPECT_EQ(box.FillColour(), qv::Rgb(1, 2, 3));
+  EXPECT_EQ(labelText, QColor(200, 0, 0));
+  EXPECT_EQ(labelBack, QColor(10, 20, 30));
+}
+
+TEST(MsgForm, SetFillIsKeptAndButtonsAreOnePointSmaller) {
+  MsgForm box;
+  box.SetColours(qv::Rgb(10, 20, 30), qv::Rgb(90, 80, 70), qv::Rgb(2, 2, 2));
+  QFont f("Arial", 12);
+  f.setBold(true);
+  box.SetBoxFont(f);
+  qv::Colour face = -1;
+  int size = 0;
+  bool bold = false;
+  int labelSize = 0;
+  ModalAnswer answer({[&](QWidget* modal) {
+    auto* b = modal->findChild<qv::BoxControl*>("cmd1");
+    face = b->BackColor();
+    size = b->FontSize();
+    bold = b->FontBold();
+    labelSize = modal->findChild<QLabel*>("Label1")->font().pointSize();
+    qvtest::ClickCaption(modal, "Ok");
+  }});
+  box.MsgboxA("x", "vbokcancel");
+  EXPECT_EQ(face, qv::Rgb(90, 80, 70));
+  EXPECT_EQ(size, 11);
+  EXPECT_TRUE(bold);
+  EXPECT_EQ(labelSize, 12);
+}
+
+TEST(MsgForm, OpensCentredOverItsOwner) {
+  QWidget owner;
+  owner.setGeometry(100, 120, 800, 600);
+  owner.show();
+  QApplication::processEvents();
+  MsgForm box(&owner);
+  QPoint centre;
+  ModalAnswer answer({[&](QWidget* modal) {
+    centre = modal->frameGeometry().center();
+    qvtest::ClickCaption(modal, "Ok");
+  }});
+  box.MsgboxA("x", "vbok");
+  EXPECT_NEAR(centre.x(), owner.frameGeometry().center().x(), 2);
+  EXPECT_NEAR(centre.y(), owner.frameGeometry().center().y(), 2);
+}
+
+TEST(MsgForm, FocusRestsOnTheFirstButton) {
+  MsgForm box;
+  QString focused;
+  ModalAnswer answer({[&](QWidget* modal) {
+    focused = qvtest::CaptionOf(modal->focusWidget());
+    qvtest::ClickCaption(modal, "Cancel");
+  }});
+  box.MsgboxA("x", "vbyesnocancel");
+  EXPECT_EQ(focused, "Yes");
+}
+
+}  // namespace
