@@ -79,16 +79,23 @@ struct PassCounter : qv::Feedback {
   }
 };
 
+// Iteration i makes the puzzle of seed i from the lists in file order, so
+// both checks make exactly the same puzzles.
 void GenerateOne(benchmark::State& state, qv::InsideCheck check) {
-  qv::WordStore store = Data().Store();
+  const qv::WordStore& base = Data().Store();
+  qv::WordStore store = base;
   store.Check = check;
   qv::BoardModel board;
   board.BoardSize = static_cast<int>(state.range(0));
   qv::LayoutBoard(board);
-  qv::RandomSource random(12345);
+  qv::RandomSource random;
   PassCounter counter;
   long made = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    for (int n = 3; n <= 6; ++n) *store.WordsOfLength(n) = *base.WordsOfLength(n);
+    random.Seed(static_cast<uint64_t>(made));
+    state.ResumeTiming();
     const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, counter);
     if (!result.ok) {
       state.SkipWithError(result.message.c_str());

@@ -17,8 +17,8 @@
 // never names the base.
 //
 // No clue may give its answer away: a definition that contains the answer,
-// or for a derived clue its base, as a word or as a common inflection of it
-// (see WordForms), is dropped, and a word left without definitions is not
+// or for a derived clue its base, as a word, as a common inflection of it
+// (see WordForms) or as one of its irregular forms, is dropped, and a word left without definitions is not
 // part of the data.
 
 #include <string>

@@ -32,6 +32,7 @@ LineReader::LineReader(const std::string& path) : buffer_(kBufferSize) {
 bool LineReader::Fill() {
   if (eof_ || !file_) return false;
   pos_ = 0;
+  lfKnown_ = false;
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
   if (end_ == 0) {
     eof_ = true;
@@ -53,8 +54,16 @@ bool LineReader::NextLine(std::string* line) {
     any = true;
     const char* start = buffer_.data() + pos_;
     const char* stop = buffer_.data() + end_;
-    const char* p = start;
-    while (p < stop && *p != '\n' && *p != '\r') ++p;
+    // The first LF of the block is found once and remembered, so a file
+    // with CR-only lines is not searched to the block's end for every line.
+    if (!lfKnown_ || nextLf_ < pos_) {
+      lfKnown_ = true;
+      const void* lf = std::memchr(start, '\n', static_cast<size_t>(stop - start));
+      nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - buffer_.data()) : end_;
+    }
+    const char* lineEnd = buffer_.data() + nextLf_;
+    const void* cr = std::memchr(start, '\r', static_cast<size_t>(lineEnd - start));
+    const char* p = cr ? static_cast<const char*>(cr) : lineEnd;
     if (line) line->append(start, p);
     pos_ = static_cast<size_t>(p - buffer_.data());
     if (p == stop) continue;  // the line goes on in the next block

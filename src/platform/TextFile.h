@@ -41,6 +41,8 @@ class LineReader {
   std::vector<char> buffer_;
   size_t pos_ = 0;
   size_t end_ = 0;
+  size_t nextLf_ = 0;  // first LF at or after pos_ in the block (end_ when none)
+  bool lfKnown_ = false;
   bool eof_ = false;
   bool failed_ = false;
   std::string error_;

@@ -13,7 +13,6 @@
 
 #include "platform/Colour.h"
 
-class QFileDialog;
 
 namespace qv {
 

@@ -240,7 +240,13 @@ void Form1::SetBusy(bool busy) {
   // Commands that would change or read a half-made board wait until the
   // creation has finished.
   for (QAction* a : {mnusave, mnureset, mnushuffle, mnusaveopts}) a->setEnabled(!busy);
-  if (busy) cancelRequested_ = false;
+  // While busy, Escape anywhere in the program asks the operation to stop.
+  if (busy) {
+    cancelRequested_ = false;
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -95,6 +95,7 @@ class Form1 : public QMainWindow, private Feedback {
   void FitCanvas();
   void ApplyGeometry();
   void HideMarker();
+  void ShowMarkerColours();
   void UpdateMarker();
   void UpdatePuzzleLabels();
   void UpdateDictionaryLabel();

@@ -74,6 +74,8 @@ void Form1::FitCanvas() {
   Frame1->setTitle("Clues");
 }
 
+void Form1::ShowMarkerColours() { Picture1->SetMarkerColour(state_.settings.BorderColour); }
+
 void Form1::HideMarker() { Picture1->SetMarker(QRect(), false); }
 
 void Form1::UpdateMarker() {

@@ -68,6 +68,7 @@ void Form1::ApplyConfiguration() {
   picinner->Surface().SetFont(s.FontName, s.FontSize * 0.7);
   QFont labels(QString::fromLatin1(s.FontName.c_str()), 9);
   for (QLabel* l : {Label1, Label2, Label4, Statx, Label3}) l->setFont(labels);
+  ShowMarkerColours();
 }
 
 void Form1::CaptureConfiguration() {
@@ -88,7 +89,9 @@ void Form1::DeferredStartUp() {
     PuzzleState& p = state_.puzzle;
     if (p.PuzFile.empty() || !FileExists(p.PuzFile)) {
       // The shipped puzzles: in the current folder, else beside the program.
-      p.PuzFile = "puzzles.txt";
+      // Kept as a full path, so the configuration names a file that can be
+      // found again from any folder.
+      p.PuzFile = QFileInfo("puzzles.txt").absoluteFilePath().toStdString();
       if (!FileExists(p.PuzFile)) p.PuzFile = state_.AppFolder + "puzzles.txt";
       p.PuzNo = 1;
     }
