@@ -18,6 +18,9 @@ constexpr int kDividerOverhang = 40;
 // Radius of the number disc relative to the number's text height.
 constexpr double kDiscRadiusDivisor = 1.75;
 constexpr int kShowAll = 1;
+// Letters of the corner cells are centred this far down their cell (as a
+// fraction of the cell height), nearer the hexagon's middle line.
+constexpr double kCornerRowCentre = 0.58;
 
 double Nearest(double x) { return static_cast<double>(RoundHalfEven(x)); }
 
@@ -26,11 +29,10 @@ void PrintAt(DrawSurface& surface, double x, double y, const std::string& text) 
   surface.Print(text);
 }
 
-// The six letters of hexagon h.
-void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
-                 const BoardColours& colours, int h, int showAll) {
-  const int x = board.CellX[board.HexRow[h]][board.HexCol[h]];
-  const int y = board.CellY[board.HexRow[h]][board.HexCol[h]];
+// The six letters of hexagon h, each centred in its cell.
+void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardColours& colours,
+                 int h, int showAll) {
+  const double discRadius = surface.TextHeight(NumText(h)) / kDiscRadiusDivisor;
   for (int k = 1; k <= 6; ++k) {
     const int cell = board.InsideCell[h][k];
     const int r = board.CellRow[cell];
@@ -43,7 +45,12 @@ void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardGeome
       letter = board.UserLetter[r][c];
       surface.SetPenColour(colours.User);
     }
-    if (letter != 0) PrintAt(surface, x + g.LetterDX[k], y + g.LetterDY[k], std::string(1, letter));
+    if (letter == 0) continue;
+    const std::string text(1, letter);
+    double cx = 0, cy = 0;
+    LetterCentre(board, h, k, discRadius, cx, cy);
+    PrintAt(surface, Nearest(cx - surface.TextWidth(text) / 2), Nearest(cy - surface.TextHeight(text) / 2),
+            text);
   }
 }
 
@@ -64,6 +71,30 @@ void DrawNumber(DrawSurface& surface, const BoardModel& board, const BoardColour
 }
 
 }  // namespace
+
+void LetterCentre(const BoardModel& board, int h, int k, double discRadius, double& cx,
+                  double& cy) {
+  const double x = board.CellX[board.HexRow[h]][board.HexCol[h]];
+  const double y = board.CellY[board.HexRow[h]][board.HexCol[h]];
+  const double w = board.CellW;
+  const double ht = board.CellH;
+  // Columns: the middle one lies between the dividing lines, which stand
+  // kDividerOverhang outside the block's inner cell edges.
+  switch (k) {
+    case 1: case 6: cx = x + w / 2 - kDividerOverhang / 2.0; break;
+    case 2: case 5: cx = x + 1.5 * w; break;
+    default: cx = x + 2.5 * w + kDividerOverhang / 2.0; break;
+  }
+  // Rows: the corner cells lose their outer corners to the slanted edges, so
+  // their letters sit a little towards the hexagon's middle line; the middle
+  // cells share their inner edge with the number disc.
+  switch (k) {
+    case 1: case 3: cy = y + ht * kCornerRowCentre; break;
+    case 4: case 6: cy = y + ht * (2 - kCornerRowCentre); break;
+    case 2: cy = y + (ht - discRadius) / 2; break;
+    default: cy = y + ht + discRadius + (ht - discRadius) / 2; break;
+  }
+}
 
 void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                   const BoardColours& colours) {
@@ -109,7 +140,7 @@ void DrawBoard(DrawSurface& surface, const BoardModel& board, const BoardGeometr
                const BoardColours& colours, int showAll) {
   DrawHexagons(surface, board, g, colours);
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) {
-    DrawLetters(surface, board, g, colours, h, showAll);
+    DrawLetters(surface, board, colours, h, showAll);
     DrawNumber(surface, board, colours, h);
   }
 }

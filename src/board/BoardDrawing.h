@@ -34,6 +34,13 @@ void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeome
 // The whole board in the surface's current font. showAll = 1 shows every
 // solution letter; any other value shows the given letters and the
 // player's letters.
+// Where the letter of inside position k of hexagon h is centred, in twips:
+// across, the middle of its column between the dividing lines; down, the
+// middle of its cell, the corner cells a little towards the hexagon's
+// middle line and the middle cells clear of the number disc (radius
+// discRadius). The letters stay centred whatever the cell size and font.
+void LetterCentre(const BoardModel& board, int h, int k, double discRadius, double& cx, double& cy);
+
 void DrawBoard(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                const BoardColours& colours, int showAll);
 

@@ -308,7 +308,8 @@ std::string CheckWordLists(const BoardModel& board, const WordStore& store) {
   std::array<int, 7> needed{};
   for (int h = 1; h <= board.HexCount; ++h) {
     const int n = OutsideCount(board, h);
-    if (n >= 3 && n <= 6) ++needed[n];
+    if (n < 3 || n > 6) return "The board has not been laid out";
+    ++needed[n];
   }
   for (int n = 3; n <= 6; ++n) {
     const int count = store.WordsOfLength(n)->ListCount();

@@ -45,10 +45,13 @@ class BoardDrawingTest : public ::testing::Test {
     for (int k = 1; k <= 6; ++k) {
       const int cell = b.InsideCell[h][k];
       if (b.CellRow[cell] != row || b.CellCol[cell] != col) continue;
-      const double x = b.CellX[b.HexRow[h]][b.HexCol[h]] + t.geometry.LetterDX[k];
-      const double y = b.CellY[b.HexRow[h]][b.HexCol[h]] + t.geometry.LetterDY[k];
+      double cx = 0, cy = 0;
+      qv::LetterCentre(b, h, k, surface.TextHeight("1") / 1.75, cx, cy);
       for (const auto& op : surface.Ops())
-        if (op.kind == DrawOp::Kind::Text && op.x1 == x && op.y1 == y) return &op;
+        if (op.kind == DrawOp::Kind::Text && op.text.size() == 1 &&
+            std::abs(op.x1 + surface.TextWidth(op.text) / 2 - cx) <= 0.5 &&
+            std::abs(op.y1 + surface.TextHeight(op.text) / 2 - cy) <= 0.5)
+          return &op;
     }
     return nullptr;
   }
@@ -65,6 +68,42 @@ class BoardDrawingTest : public ::testing::Test {
   qvtest::LaidOutBoard t;
   qv::RecordingSurface surface{qvtest::kTwipsPerPixel, qvtest::kTwipsPerPixel};
 };
+
+TEST_F(BoardDrawingTest, LettersStayCentredInTheirCellsAtEveryCellSize) {
+  for (int scale : {1, 2, 4}) {
+    t.board.CellW = 225 * scale;
+    t.board.CellH = 375 * scale;
+    qv::ComputeGeometry(t.board, t.geometry, qvtest::kTwipsPerPixel, qvtest::kTwipsPerPixel);
+    Draw(1);
+    const auto& b = t.board;
+    const double radius = surface.TextHeight("1") / 1.75;
+    for (int h = 1; h <= b.HexCount; ++h) {
+      const double x = b.CellX[b.HexRow[h]][b.HexCol[h]];
+      const double y = b.CellY[b.HexRow[h]][b.HexCol[h]];
+      for (int k = 1; k <= 6; ++k) {
+        double cx = 0, cy = 0;
+        qv::LetterCentre(b, h, k, radius, cx, cy);
+        // Inside its column (between the dividing lines) and its row.
+        const int column = k == 1 || k == 6 ? 0 : (k == 2 || k == 5 ? 1 : 2);
+        const bool top = k <= 3;
+        EXPECT_GT(cx, x + (column - 0.5) * b.CellW) << h << " " << k;
+        EXPECT_LT(cx, x + (column + 1) * b.CellW + 40) << h << " " << k;
+        EXPECT_GT(cy, top ? y : y + b.CellH) << h << " " << k;
+        EXPECT_LT(cy, top ? y + b.CellH : y + 2 * b.CellH) << h << " " << k;
+        // The middle letters keep clear of the number disc.
+        if (column == 1) {
+          EXPECT_GT(std::abs(cy - (y + b.CellH)), radius) << h << " " << k;
+        }
+      }
+    }
+    // Every letter is drawn about its centre.
+    for (int h = 1; h <= b.HexCount; ++h)
+      for (int k = 1; k <= 6; ++k) {
+        const int cell = b.InsideCell[h][k];
+        EXPECT_NE(TextAtCell(b.CellRow[cell], b.CellCol[cell]), nullptr) << h << " " << k;
+      }
+  }
+}
 
 TEST_F(BoardDrawingTest, StartsByClearingToTheBackground) {
   Draw(0);

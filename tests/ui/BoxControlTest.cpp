@@ -74,6 +74,15 @@ QRect InkBox(const QImage& img, const std::function<bool(QColor)>& ink) {
   return box;
 }
 
+// What the button shows, one image pixel per widget pixel whatever the
+// screen's scale.
+QImage Snapshot(QWidget* w) {
+  QImage img(w->size(), QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  w->render(&img);
+  return img;
+}
+
 bool Reddish(QColor c) { return c.red() > 150 && c.green() < 140 && c.blue() < 140; }
 
 TEST_F(BoxControlTest, DefaultsOfANewButton) {
@@ -101,14 +110,14 @@ TEST_F(BoxControlTest, RightButtonPressAndReleaseRaiseDownAndUpWithButtonTwo) {
   EXPECT_EQ(rec.events[0].Y, qRound(12 * ty));
   EXPECT_EQ(button->BorderStyle(), 1) << "pressed look while held";
   // The outline of the pressed look replaces the white top-left line.
-  EXPECT_EQ(button->grab().toImage().pixelColor(0, 15), QColor(Qt::black));
+  EXPECT_EQ(Snapshot(button).pixelColor(0, 15), QColor(Qt::black));
 
   qvtest::MouseRelease(button, Qt::RightButton, {}, QPoint(11, 13));
   ASSERT_EQ(rec.events.size(), 2u);
   EXPECT_EQ(rec.events[1].Event, "up");
   EXPECT_EQ(rec.events[1].Button, 2);
   EXPECT_EQ(button->BorderStyle(), 0);
-  EXPECT_EQ(button->grab().toImage().pixelColor(0, 15), QColor(Qt::white));
+  EXPECT_EQ(Snapshot(button).pixelColor(0, 15), QColor(Qt::white));
 }
 
 struct ButtonCase {
@@ -186,9 +195,9 @@ TEST_F(BoxControlTest, DisabledButtonLooksGreyed) {
   QPixmap square(10, 10);
   square.fill(QColor(0, 0, 255));
   button->SetPicture(square);
-  const QImage enabled = button->grab().toImage();
+  const QImage enabled = Snapshot(button);
   button->SetEnabled(false);
-  const QImage disabled = button->grab().toImage();
+  const QImage disabled = Snapshot(button);
   const QPoint centre(40, 15);
   EXPECT_EQ(enabled.pixelColor(centre), QColor(0, 0, 255));
   EXPECT_NE(disabled.pixelColor(centre), QColor(0, 0, 255)) << "picture greyed";
@@ -226,7 +235,7 @@ TEST_F(BoxControlTest, EnterRaisesDownAndUpSpaceOnPressAndRelease) {
 
 TEST_F(BoxControlTest, FlatFrameWhiteTopLeftBlackRightBottom) {
   button->SetBackColor(qv::Rgb(128, 128, 128));
-  const QImage img = button->grab().toImage();
+  const QImage img = Snapshot(button);
   const int inset = std::max(1, qv::TwipsToPixelsX(button, 20));
   EXPECT_EQ(img.pixelColor(0, 15), QColor(Qt::white));
   EXPECT_EQ(img.pixelColor(40, 0), QColor(Qt::white));
@@ -261,10 +270,10 @@ TEST_F(BoxControlTest, FontSizeChangeRecentresTheCaption) {
   button->SetForeColor(qv::Rgb(255, 0, 0));
   button->SetCaption("Hex");
   button->SetFontSize(7);
-  const QRect small = InkBox(button->grab().toImage(), Reddish);
+  const QRect small = InkBox(Snapshot(button), Reddish);
   const QRect smallRect = button->CaptionRect();
   button->SetFontSize(14);
-  const QRect big = InkBox(button->grab().toImage(), Reddish);
+  const QRect big = InkBox(Snapshot(button), Reddish);
   ASSERT_FALSE(small.isEmpty());
   ASSERT_FALSE(big.isEmpty());
   EXPECT_GT(big.width(), small.width());
@@ -285,7 +294,7 @@ TEST_F(BoxControlTest, CaptionWiderThanTheButtonStaysCentredAndClipped) {
   EXPECT_LT(at.left(), 0);
   EXPECT_GT(at.right(), button->width());
   EXPECT_NEAR(at.left() + at.width() / 2.0, button->width() / 2.0, 1.0);
-  const QRect ink = InkBox(button->grab().toImage(), Reddish);
+  const QRect ink = InkBox(Snapshot(button), Reddish);
   EXPECT_LE(ink.left(), 1);
   EXPECT_GE(ink.right(), button->width() - 3);
 }
@@ -295,7 +304,7 @@ TEST_F(BoxControlTest, PictureIsDrawnCentred) {
   square.fill(QColor(0, 0, 255));
   button->SetBackColor(qv::Rgb(255, 255, 255));
   button->SetPicture(square);
-  const QRect ink = InkBox(button->grab().toImage(), [](QColor c) {
+  const QRect ink = InkBox(Snapshot(button), [](QColor c) {
     return c.blue() > 200 && c.red() < 60 && c.green() < 60;
   });
   EXPECT_EQ(ink.size(), QSize(10, 6));
