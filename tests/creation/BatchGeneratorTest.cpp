@@ -27,30 +27,11 @@ struct ProgressLog : qv::Feedback {
   bool CancelRequested() override { return cancel; }
 };
 
-class BatchGeneratorTest : public ::testing::Test {
+class BatchGeneratorTest : public qvtest::SystemStoreTest {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new qvtest::TempDir;
-    store_ = new qv::WordStore;
-    loaded_ = qvtest::LoadSystemStore(*store_, *dir_);
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    delete dir_;
-  }
-  void SetUp() override {
-    if (!loaded_) GTEST_SKIP() << "no system word list at " << qvtest::kSystemWordList;
-  }
-  static const qv::WordStore& Store() { return *store_; }
 
-  static qvtest::TempDir* dir_;
-  static qv::WordStore* store_;
-  static bool loaded_;
 };
 
-qvtest::TempDir* BatchGeneratorTest::dir_ = nullptr;
-qv::WordStore* BatchGeneratorTest::store_ = nullptr;
-bool BatchGeneratorTest::loaded_ = false;
 
 TEST_F(BatchGeneratorTest, SameRecordsForAnyNumberOfJobs) {
   ProgressLog progress;

@@ -32,21 +32,8 @@ std::string Sorted(std::string s) {
 }
 
 // The system dictionary with made-up meanings, read once for all tests.
-class GeneratorTest : public ::testing::Test {
+class GeneratorTest : public qvtest::SystemStoreTest {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new qvtest::TempDir;
-    store_ = new qv::WordStore;
-    loaded_ = qvtest::LoadSystemStore(*store_, *dir_);
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    delete dir_;
-  }
-  void SetUp() override {
-    if (!loaded_) GTEST_SKIP() << "no system word list at " << qvtest::kSystemWordList;
-  }
-  static qv::WordStore& Store() { return *store_; }
 
   // Checks the rules a finished puzzle must obey.
   static void ExpectValidPuzzle(const qv::BoardModel& b, const qv::WordStore& store) {
@@ -83,14 +70,8 @@ class GeneratorTest : public ::testing::Test {
     }
   }
 
-  static qvtest::TempDir* dir_;
-  static qv::WordStore* store_;
-  static bool loaded_;
 };
 
-qvtest::TempDir* GeneratorTest::dir_ = nullptr;
-qv::WordStore* GeneratorTest::store_ = nullptr;
-bool GeneratorTest::loaded_ = false;
 
 // Counts the passes and can ask for a stop after some polls.
 struct CountingFeedback : qv::Feedback {

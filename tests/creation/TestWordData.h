@@ -1,8 +1,11 @@
 #pragma once
+
+#include <gtest/gtest.h>
 // Word data for the creation tests: a realistic dictionary taken from the
 // system's word list at test time, and meanings made up for its words.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,5 +59,28 @@ inline bool LoadSystemStore(qv::WordStore& store, const TempDir& dir) {
   return qv::ReadDictionary(store, dir.File("dict.txt"), quiet) &&
          qv::ReadMeanings(store, dir.File("meanings.txt"), quiet);
 }
+
+// Tests that share one store filled from the system word list, read once
+// for the whole suite; they skip when there is no system word list.
+class SystemStoreTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = std::make_unique<Data>();
+    data_->loaded = LoadSystemStore(data_->store, data_->dir);
+  }
+  static void TearDownTestSuite() { data_.reset(); }
+  void SetUp() override {
+    if (!data_->loaded) GTEST_SKIP() << "no system word list at " << kSystemWordList;
+  }
+  static qv::WordStore& Store() { return data_->store; }
+
+ private:
+  struct Data {
+    TempDir dir;
+    qv::WordStore store;
+    bool loaded = false;
+  };
+  static inline std::unique_ptr<Data> data_;
+};
 
 }  // namespace qvtest
