@@ -11,7 +11,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/gui/ControlColour.h"
-#include "ui/WidgetTwips.h"
+#include "platform/gui/ScreenUnits.h"
 
 namespace qv {
 

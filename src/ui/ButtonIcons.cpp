@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/IconCanvas.h"
+
 namespace qv {
 
 namespace {
@@ -172,30 +174,22 @@ void DrawUndo(QPainter& p) {
 }  // namespace
 
 QPixmap ButtonIcon(ButtonGlyph glyph, int sizePx, qreal devicePixelRatio) {
-  const int size = qMax(1, sizePx);
-  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  const int device = qMax(1, static_cast<int>(std::lround(size * dpr)));
-  QPixmap pm(device, device);
-  pm.setDevicePixelRatio(dpr);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(size / 24.0, size / 24.0);
-  switch (glyph) {
-    case ButtonGlyph::OpenPuzzleFile: DrawFolder(p); break;
-    case ButtonGlyph::Previous: DrawArrow(p, true); break;
-    case ButtonGlyph::Random: DrawDie(p); break;
-    case ButtonGlyph::Next: DrawArrow(p, false); break;
-    case ButtonGlyph::Create: DrawSparkle(p); break;
-    case ButtonGlyph::ShowSolution: DrawEye(p); break;
-    case ButtonGlyph::LoadDictionary: DrawBook(p); break;
-    case ButtonGlyph::Verify: DrawCheck(p); break;
-    case ButtonGlyph::ResetZoom:
-    case ButtonGlyph::ZoomIn:
-    case ButtonGlyph::ZoomOut: DrawMagnifier(p, glyph); break;
-    case ButtonGlyph::Undo: DrawUndo(p); break;
-  }
-  return pm;
+  return PaintIcon(sizePx, devicePixelRatio, 24.0, [&](QPainter& p) {
+    switch (glyph) {
+      case ButtonGlyph::OpenPuzzleFile: DrawFolder(p); break;
+      case ButtonGlyph::Previous: DrawArrow(p, true); break;
+      case ButtonGlyph::Random: DrawDie(p); break;
+      case ButtonGlyph::Next: DrawArrow(p, false); break;
+      case ButtonGlyph::Create: DrawSparkle(p); break;
+      case ButtonGlyph::ShowSolution: DrawEye(p); break;
+      case ButtonGlyph::LoadDictionary: DrawBook(p); break;
+      case ButtonGlyph::Verify: DrawCheck(p); break;
+      case ButtonGlyph::ResetZoom:
+      case ButtonGlyph::ZoomIn:
+      case ButtonGlyph::ZoomOut: DrawMagnifier(p, glyph); break;
+      case ButtonGlyph::Undo: DrawUndo(p); break;
+    }
+  });
 }
 
 }  // namespace qv

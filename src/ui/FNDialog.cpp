@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "ui/BoxControl.h"
-#include "ui/WidgetTwips.h"
+#include "platform/gui/ScreenUnits.h"
 
 namespace qv {
 

@@ -12,7 +12,7 @@
 #include "platform/gui/ControlColour.h"
 #include "ui/MsgIcons.h"
 #include "ui/MsgStyle.h"
-#include "ui/WidgetTwips.h"
+#include "platform/gui/ScreenUnits.h"
 
 namespace qv {
 

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include "ui/IconCanvas.h"
 #include <QRadialGradient>
 
 namespace qv {
@@ -176,27 +178,19 @@ void DrawLamp(QPainter& p) {
 }  // namespace
 
 QPixmap MsgIconPixmap(MsgIcon icon, int sizePx, qreal devicePixelRatio) {
-  const int size = qMax(1, sizePx);
-  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  const int device = qMax(1, static_cast<int>(std::lround(size * dpr)));
-  QPixmap pm(device, device);
-  pm.setDevicePixelRatio(dpr);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(size / 32.0, size / 32.0);
-  switch (icon) {
-    case MsgIcon::Question: DrawQuestion(p); break;
-    case MsgIcon::Exclamation: DrawExclamation(p); break;
-    case MsgIcon::Information: DrawInformation(p); break;
-    case MsgIcon::Error: DrawError(p); break;
-    case MsgIcon::Critical: DrawCritical(p); break;
-    case MsgIcon::Happy: DrawHappy(p); break;
-    case MsgIcon::Trash: DrawTrash(p); break;
-    case MsgIcon::Print: DrawPrinter(p); break;
-    case MsgIcon::LightOn: DrawLamp(p); break;
-  }
-  return pm;
+  return PaintIcon(sizePx, devicePixelRatio, 32.0, [&](QPainter& p) {
+    switch (icon) {
+      case MsgIcon::Question: DrawQuestion(p); break;
+      case MsgIcon::Exclamation: DrawExclamation(p); break;
+      case MsgIcon::Information: DrawInformation(p); break;
+      case MsgIcon::Error: DrawError(p); break;
+      case MsgIcon::Critical: DrawCritical(p); break;
+      case MsgIcon::Happy: DrawHappy(p); break;
+      case MsgIcon::Trash: DrawTrash(p); break;
+      case MsgIcon::Print: DrawPrinter(p); break;
+      case MsgIcon::LightOn: DrawLamp(p); break;
+    }
+  });
 }
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 #include "common/ModalAnswer.h"
 #include "ui/BoxControl.h"
 #include "platform/gui/ControlColour.h"
-#include "ui/WidgetTwips.h"
+#include "platform/gui/ScreenUnits.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/BoxControl.h"
 #include "platform/gui/ControlColour.h"
 #include "ui/MsgForm.h"
-#include "ui/WidgetTwips.h"
+#include "platform/gui/ScreenUnits.h"
 
 namespace {
 
