@@ -1,6 +1,5 @@
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
-#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -92,17 +91,17 @@ void Form1::UpdateMarker() {
 
 void Form1::WireBoardCanvas() {
   Picture1->setFocusPolicy(Qt::StrongFocus);
-  connect(Picture1, &BoardCanvas::mousePressed, this, [this](int button, int, QPoint) {
+  connect(Picture1, &BoardCanvas::mousePressed, this, [this](int button, int, QPoint pos) {
     if (button != 1) return;
-    // Grab offset in the window's client area, so the offset stays right
-    // while the canvas moves under the pointer.
-    QPoint p = Picture5->mapFromGlobal(QCursor::pos());
+    // Grab offset in the viewport, which stays put while the canvas moves
+    // under the pointer.
+    QPoint p = Picture1->mapToParent(pos);
     dragX_ = p.x() - Picture1->x();
     dragY_ = p.y() - Picture1->y();
   });
   connect(Picture1, &BoardCanvas::mouseMoved, this, [this](int buttons, int, QPoint pos) {
     if (buttons == 1) {
-      QPoint p = Picture5->mapFromGlobal(QCursor::pos());
+      QPoint p = Picture1->mapToParent(pos);
       Picture1->move(p.x() - dragX_, p.y() - dragY_);
       return;
     }
@@ -235,14 +234,15 @@ void Form1::ShowClues() {
 }
 
 void Form1::WireCluePage() {
-  connect(picinner, &BoardCanvas::mousePressed, this, [this](int button, int, QPoint) {
+  connect(picinner, &BoardCanvas::mousePressed, this, [this](int button, int, QPoint pos) {
     if (button != 1) return;
-    QPoint p = picouter->mapFromGlobal(QCursor::pos());
+    // Positions relative to the viewport, which does not move with the page.
+    QPoint p = picinner->mapToParent(pos);
     clueDragY_ = p.y() - picinner->y();
   });
-  connect(picinner, &BoardCanvas::mouseMoved, this, [this](int buttons, int, QPoint) {
+  connect(picinner, &BoardCanvas::mouseMoved, this, [this](int buttons, int, QPoint pos) {
     if (buttons != 1) return;
-    QPoint p = picouter->mapFromGlobal(QCursor::pos());
+    QPoint p = picinner->mapToParent(pos);
     int top = ClueDragTop(picinner->y(), picinner->height(), picouter->height(), p.y() - clueDragY_);
     picinner->move(picinner->x(), top);
   });

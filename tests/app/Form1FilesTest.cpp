@@ -214,4 +214,15 @@ TEST_F(Form1FilesTest, RememberedFileGoneFallsBackToPuzzlesTxt) {
   EXPECT_EQ(State().puzzle.PuzFile, dir.File("puzzles.txt"));
 }
 
+TEST_F(Form1FilesTest, RecentEntryNamingAFolderIsReportedAsMissing) {
+  qv::RecentLines recent{dir.Path(), " ", "", "   ", ""};
+  ASSERT_TRUE(qv::SavecfgFile(dir.Path() + "/", qv::DefaultSettings(dir.Path() + "/"), recent));
+  Start();
+  EXPECT_EQ(RecentCaptions(), QStringList{QString::fromStdString(dir.Path())});
+  ModalAnswer answer({qvtest::Click("Ok")});
+  Recent(0)->trigger();
+  EXPECT_TRUE(answer.Done());
+  EXPECT_EQ(State().puzzle.PuzFile, "");
+}
+
 }  // namespace

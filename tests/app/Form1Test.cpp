@@ -66,12 +66,22 @@ TEST_F(Form1Test, PointTypeAndUndo) {
 TEST_F(Form1Test, ArrowKeysMoveWithinLetterCells) {
   WritePuzzles(1);
   Start();
-  auto [row, col] = OpenCell(1);
+  ASSERT_EQ(State().board.BoardSize, 22);
   QWidget* canvas = Child<QWidget>("Picture1");
-  qvtest::MouseMove(canvas, CellPoint(row, col));
-  qvtest::KeyClick(canvas, Qt::Key_Home);
-  EXPECT_EQ(State().board.CurRow, row);
-  EXPECT_EQ(State().board.CurCol, col);
+  // From the top-right cell of hexagon 1, Right meets no letter cell.
+  qvtest::MouseMove(canvas, CellPoint(1, 7));
+  qvtest::KeyClick(canvas, Qt::Key_Right);
+  EXPECT_EQ(State().board.CurCol, 7);
+  // From its bottom-right cell, Right crosses into hexagon 4.
+  qvtest::MouseMove(canvas, CellPoint(2, 7));
+  qvtest::KeyClick(canvas, Qt::Key_Right);
+  EXPECT_EQ(State().board.CurRow, 2);
+  EXPECT_EQ(State().board.CurCol, 8);
+  qvtest::KeyClick(canvas, Qt::Key_Left);
+  qvtest::KeyClick(canvas, Qt::Key_End);
+  EXPECT_EQ(State().board.CurCol, 7);
+  // Key moves leave the status line alone.
+  EXPECT_EQ(Text("Statx"), "Hex = 1");
 }
 
 TEST_F(Form1Test, VerifyWhileHeldAndAllDone) {
@@ -185,6 +195,37 @@ TEST_F(Form1Test, ResetAsksAndClearsEntries) {
   }
   EXPECT_EQ(State().board.UserLetter[row][col], 0);
   EXPECT_EQ(Text("Statx"), "Puzzle reset");
+}
+
+TEST_F(Form1Test, DraggingMovesTheBoardAndTheCluePage) {
+  WritePuzzles(1);
+  Start();
+  QWidget* canvas = Child<QWidget>("Picture1");
+  const QPoint start = canvas->pos();
+  MousePress(canvas, Qt::LeftButton, {}, QPoint(50, 50));
+  SendMouse(canvas, QEvent::MouseMove, Qt::NoButton, {}, QPoint(70, 40));
+  MouseRelease(canvas, Qt::LeftButton, {}, QPoint(70, 40));
+  EXPECT_EQ(canvas->pos(), start + QPoint(20, -10));
+
+  // The clue page: down from the top is refused, up scrolls; the right
+  // button does nothing.
+  QWidget* page = Child<QWidget>("picinner");
+  QWidget* viewport = Child<QWidget>("picouter");
+  ASSERT_GT(page->height(), viewport->height());
+  MousePress(page, Qt::LeftButton, {}, QPoint(20, 100));
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, QPoint(20, 130));
+  EXPECT_EQ(page->y(), 0);
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, QPoint(20, 60));
+  EXPECT_EQ(page->y(), -40);
+  MouseRelease(page, Qt::LeftButton, {}, QPoint(20, 60));
+  MousePress(page, Qt::RightButton, {}, QPoint(20, 100));
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, QPoint(20, 20));
+  MouseRelease(page, Qt::RightButton, {}, QPoint(20, 20));
+  EXPECT_EQ(page->y(), -40);
+  // A new puzzle puts the page back at the top.
+  Click("cmdarrow2");
+  window->ShowClues();
+  EXPECT_EQ(page->y(), 0);
 }
 
 }  // namespace

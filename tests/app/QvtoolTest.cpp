@@ -1,0 +1,105 @@
+// The command-line companion run as a real program: its output, the files
+// it writes and its exit status.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "common/TestFiles.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string out;  // standard output and standard error together
+};
+
+ToolRun Qvtool(const std::string& args) {
+  const std::string command = std::string(QV_BIN_DIR "/qvtool ") + args + " 2>&1";
+  ToolRun run{-1, ""};
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// The first n shipped puzzles.
+std::vector<std::string> Shipped(int n) {
+  std::vector<std::string> lines;
+  qv::LineReader reader(QV_BIN_DIR "/puzzles.txt");
+  std::string line;
+  while (static_cast<int>(lines.size()) < n && reader.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+TEST(Qvtool, CheckRewritesSoundRecordsAndNamesTheOthers) {
+  qvtest::TempDir dir;
+  std::vector<std::string> lines = Shipped(3);
+  lines.insert(lines.begin() + 1, "7;not;a;record");
+  lines.push_back(std::string(1 << 20, 'x'));
+  qvtest::WriteLines(dir.File("in.txt"), lines);
+  ToolRun run = Qvtool("check " + Quoted(dir.File("in.txt")) + " " + Quoted(dir.File("out.txt")));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("line 2: not a valid puzzle record"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("line 5: not a valid puzzle record"), std::string::npos);
+  EXPECT_NE(run.out.find("5 records, 3 valid, 2 invalid"), std::string::npos);
+  std::vector<std::string> out;
+  ASSERT_TRUE(qv::ReadAllLines(dir.File("out.txt"), out));
+  EXPECT_EQ(out, Shipped(3));  // the shipped file is already in the written form
+
+  run = Qvtool("check " + Quoted(dir.File("out.txt")) + " " + Quoted(dir.File("again.txt")));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("3 records, 3 valid, 0 invalid"), std::string::npos);
+}
+
+TEST(Qvtool, UnreadableInputOrUnwritableOutputExitsTwo) {
+  qvtest::TempDir dir;
+  qvtest::WriteLines(dir.File("in.txt"), Shipped(1));
+  ToolRun missing = Qvtool("check " + Quoted(dir.File("none.txt")) + " " + Quoted(dir.File("o.txt")));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.out.find("none.txt"), std::string::npos);
+  ToolRun folder = Qvtool("check " + Quoted(dir.Path()) + " " + Quoted(dir.File("o.txt")));
+  EXPECT_EQ(folder.status, 2);
+  ToolRun unwritable =
+      Qvtool("check " + Quoted(dir.File("in.txt")) + " " + Quoted(dir.File("in.txt/o.txt")));
+  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_EQ(Qvtool("nonsense").status, 2);
+}
+
+TEST(Qvtool, ShuffleReportsTheCopyAndItsCounts) {
+  qvtest::TempDir dir;
+  std::vector<std::string> lines = Shipped(4);
+  lines.push_back(lines[0]);
+  qvtest::WriteLines(dir.File("p.txt"), lines);
+  ToolRun run = Qvtool("shuffle " + Quoted(dir.File("p.txt")));
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find(dir.File("p-noduprandom.txt")), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("read 5, kept 4, dropped 1"), std::string::npos) << run.out;
+  EXPECT_EQ(Qvtool("shuffle " + Quoted(dir.File("gone.txt"))).status, 2);
+  EXPECT_EQ(Qvtool("shuffle " + Quoted(dir.Path())).status, 2);
+}
+
+TEST(Qvtool, GenerateWritesSoundRecordsOfTheSize) {
+  qvtest::TempDir dir;
+  ToolRun run = Qvtool("generate --size 10 --count 3 --seed 7 --jobs 2 --out " +
+                   Quoted(dir.File("g.txt")));
+  ASSERT_EQ(run.status, 0) << run.out;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(qv::ReadAllLines(dir.File("g.txt"), lines));
+  ASSERT_EQ(lines.size(), 3u);
+  for (const auto& l : lines) EXPECT_EQ(l.substr(0, 3), "10;");
+  ToolRun check = Qvtool("check " + Quoted(dir.File("g.txt")) + " " + Quoted(dir.File("c.txt")));
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_EQ(Qvtool("generate --size 12").status, 2);
+}
+
+}  // namespace
