@@ -115,12 +115,7 @@ TEST(BatchGeneratorRefusal, UnusableRequests) {
 
 TEST(BatchGeneratorFailure, APuzzleThatCannotBeMadeFailsTheBatch) {
   // Lists that pass the refusal but never fill a board.
-  qv::WordStore store;
-  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "XYZ");
-  qv::AddDictionaryLine(store, "ABCD");
-  qv::AddDictionaryLine(store, "ABCDE");
-  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "ABCDEF");
-  qv::IndexSixLetterWords(store);
+  qv::WordStore store = qvtest::UnfillableStore();
   ProgressLog progress;
   std::string error;
   EXPECT_TRUE(qv::GenerateRecords(store, 7, 4, 1, 2, progress, &error).empty());

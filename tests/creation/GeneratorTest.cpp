@@ -284,12 +284,7 @@ TEST(GeneratorRefusal, BoardMustBeLaidOut) {
 TEST(GeneratorGivesUp, AfterItsPassesWhenNothingFits) {
   // Enough words of every length, but the three-letter words' letters are
   // in no six-letter word, so every placement fails its check.
-  qv::WordStore store;
-  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "XYZ");
-  qv::AddDictionaryLine(store, "ABCD");
-  qv::AddDictionaryLine(store, "ABCDE");
-  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "ABCDEF");
-  qv::IndexSixLetterWords(store);
+  qv::WordStore store = qvtest::UnfillableStore();
   for (int passes : {30, qv::kMaxPasses}) {
     qv::BoardModel board = LaidOut(7);
     qv::RandomSource random(4);

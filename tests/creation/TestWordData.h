@@ -60,6 +60,19 @@ inline bool LoadSystemStore(qv::WordStore& store, const TempDir& dir) {
          qv::ReadMeanings(store, dir.File("meanings.txt"), quiet);
 }
 
+// Lists that pass the generator's refusal but never fill a board: the
+// three-letter words' letters are in no six-letter word, so every
+// placement fails its check.
+inline qv::WordStore UnfillableStore() {
+  qv::WordStore store;
+  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "XYZ");
+  qv::AddDictionaryLine(store, "ABCD");
+  qv::AddDictionaryLine(store, "ABCDE");
+  for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "ABCDEF");
+  qv::IndexSixLetterWords(store);
+  return store;
+}
+
 // Tests that share one store filled from the system word list, read once
 // for the whole suite; they skip when there is no system word list.
 class SystemStoreTest : public ::testing::Test {
