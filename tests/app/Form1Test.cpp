@@ -1,5 +1,8 @@
 // The main window driven by real mouse and key events: start-up, pointing,
 // typing, undo, verification, the solution display, zoom and creation.
+#include <QAction>
+#include <QMenu>
+
 #include "app/Form1Fixture.h"
 
 namespace {
@@ -226,6 +229,49 @@ TEST_F(Form1Test, DraggingMovesTheBoardAndTheCluePage) {
   Click("cmdarrow2");
   window->ShowClues();
   EXPECT_EQ(page->y(), 0);
+}
+
+TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
+  Start();
+  EXPECT_EQ(window->windowTitle(), "  Quilvane");
+  const std::pair<const char*, const char*> tips[] = {
+      {"cmdload", "Load a puzzle file"},
+      {"cmdarrow0", "Previous puzzle; rightclick for first"},
+      {"cmdarrow1", "Random puzzle"},
+      {"cmdarrow2", "Next puzzle; rightclick for last"},
+      {"Label3", "Puzzle size; click to change"},
+      {"cmdcreate", "Create a new puzzle"},
+      {"cmdshowsol", "Show Solution"},
+      {"cmdloaddict", "Load a Dictionary file"},
+      {"cmdverify", "Verify solution"},
+      {"cmdzoom2", "Reset zoom"},
+      {"cmdzoom1", "Zoom in"},
+      {"cmdzoom0", "Zoom out"},
+      {"cmdundo", "Undo user entry, rightclick to reset"},
+  };
+  for (const auto& [name, tip] : tips) {
+    QWidget* w = Child<QWidget>(name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->toolTip(), tip) << name;
+    if (auto* b = qobject_cast<BoxControl*>(w)) {
+      EXPECT_FALSE(b->Picture().isNull()) << name;
+    }
+  }
+  auto captions = [&](const char* menu) {
+    QStringList out;
+    for (QAction* a : window->findChild<QMenu*>(menu)->actions())
+      out << (a->isSeparator() ? QString("-") : a->text());
+    return out;
+  };
+  EXPECT_EQ(captions("mnumain"),
+            (QStringList{"Load a Dictionary", "Load Puzzle file", "-", "Edit Options",
+                         "Save Options", "-", "Print Puzzle File", "Shuffle Puzzle File", "-", "",
+                         "", "", "", "", "-", "Help", "About", "Exit", "-", "Cancel"}));
+  EXPECT_EQ(captions("mnudictx"), (QStringList{"Create", "Save", "Reset", "-", "Copy to Clipboard",
+                                               "Print", "-", "Cancel"}));
+  EXPECT_EQ(captions("mnucopyclip"), (QStringList{"Puzzle", "Solution", "-", "Cancel"}));
+  EXPECT_EQ(captions("mnuprintx"), (QStringList{"Puzzle and Solution", "Clues to Printer",
+                                                "Clues to File", "-", "Cancel"}));
 }
 
 }  // namespace
