@@ -200,8 +200,9 @@ TEST_F(BoardDrawingTest, NumbersCentredInTheMiddleColumnOnADisc) {
   for (const NumberCase& c : {NumberCase{5, "5"}, NumberCase{12, "12"}, NumberCase{22, "22"}}) {
     const double midX = b.CellX[b.HexRow[c.h] + 1][b.HexCol[c.h] + 1] + b.CellW / 2.0;
     const double midY = b.CellY[b.HexRow[c.h] + 1][b.HexCol[c.h] + 1];
+    const auto texts = surface.OpsOf(DrawOp::Kind::Text);
     const DrawOp* number = nullptr;
-    for (const auto& op : surface.OpsOf(DrawOp::Kind::Text))
+    for (const auto& op : texts)
       if (op.text == c.text) number = &op;
     ASSERT_NE(number, nullptr) << c.text;
     EXPECT_EQ(number->colour, kGrid);
