@@ -225,4 +225,24 @@ TEST_F(Form1FilesTest, RecentEntryNamingAFolderIsReportedAsMissing) {
   EXPECT_EQ(State().puzzle.PuzFile, "");
 }
 
+TEST_F(Form1FilesTest, RememberedPuzzleNumbersOutsideTheFile) {
+  const std::string f = WritePuzzles(3, "mine.txt");
+  struct Case {
+    int stored;
+    const char* status;
+    const char* position;
+  };
+  // Number 0 opens the first puzzle; a number beyond the file opens none.
+  for (const Case& c : {Case{0, "Ready ...", "p# 1 of 3"}, Case{9, "", ""}}) {
+    qv::Settings s = qv::DefaultSettings(dir.Path() + "/");
+    s.PuzFile = f;
+    s.PuzNo = c.stored;
+    ASSERT_TRUE(qv::SavecfgFile(dir.Path() + "/", s, {}));
+    Start();
+    EXPECT_EQ(Text("Statx"), c.status) << c.stored;
+    EXPECT_EQ(Text("Label1"), c.position) << c.stored;
+    window.reset();
+  }
+}
+
 }  // namespace

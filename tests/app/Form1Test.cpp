@@ -2,6 +2,7 @@
 // typing, undo, verification, the solution display, zoom and creation.
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include "app/Form1Fixture.h"
 
@@ -272,6 +273,31 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
   EXPECT_EQ(captions("mnucopyclip"), (QStringList{"Puzzle", "Solution", "-", "Cancel"}));
   EXPECT_EQ(captions("mnuprintx"), (QStringList{"Puzzle and Solution", "Clues to Printer",
                                                 "Clues to File", "-", "Cancel"}));
+}
+
+TEST_F(Form1Test, EscapeStopsACreationThatCannotSucceed) {
+  // Word lists that pass every check before the start but never fill a
+  // board: the three-letter words' letters are in no six-letter word.
+  std::vector<std::string> words(60, "XYZ");
+  words.push_back("ABCD");
+  words.push_back("ABCDE");
+  words.insert(words.end(), 60, "ABCDEF");
+  qvtest::WriteLines(dir.File("english3.txt"), words);
+  Start();
+  const BoardModel before = State().board;
+  Child<QLabel>("Label3")->setText("7");
+  QTimer::singleShot(150, window.get(), [this] { KeyClick(window.get(), Qt::Key_Escape); });
+  QString shown;
+  ModalAnswer answer({[&shown](QWidget* modal) {
+    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
+    ClickCaption(modal, "Ok");
+  }});
+  Click("cmdcreate");
+  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(shown.contains("cancelled")) << shown.toStdString();
+  EXPECT_TRUE(Child<BoxControl>("cmdcreate")->isEnabled());
+  EXPECT_EQ(State().board.BoardSize, before.BoardSize);  // nothing half-made on the board
+  EXPECT_EQ(State().puzzle.PuzFile, "");
 }
 
 }  // namespace
