@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qv {
 
 namespace {
@@ -136,7 +139,19 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines, std:
 
 bool WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                          std::string* error) {
-  const std::string temp = path + ".tmp";
+  // A temporary file of our own beside the target, so the rename stays on
+  // one file system and no existing file of the user's is touched.
+  std::string temp = path + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    if (error) *error = Reason(errno);
+    return false;
+  }
+  // mkstemp makes the file private; give it the permissions a new file gets.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  close(fd);
   {
     LineWriter writer(temp, LineWriter::Mode::Replace);
     if (!writer.IsOpen()) {

@@ -1,6 +1,8 @@
 // Line-by-line 8-bit text files: terminators, byte round trips, failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,10 +109,25 @@ TEST(TextFile, AtomicWriteReplacesWholeOrNothing) {
   qvtest::WriteBytes(path, "old\r\n");
   ASSERT_TRUE(qv::WriteAllLinesAtomic(path, {"a", "b"}));
   EXPECT_EQ(qvtest::ReadBytes(path), "a\r\nb\r\n");
-  EXPECT_EQ(qv::FileLength(path + ".tmp"), -1);
+  // A file the user happens to keep beside it is left alone.
+  qvtest::WriteBytes(path + ".tmp", "mine");
+  ASSERT_TRUE(qv::WriteAllLinesAtomic(path, {"c"}));
+  EXPECT_EQ(qvtest::ReadBytes(path + ".tmp"), "mine");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                          std::filesystem::directory_iterator()),
+            2);
+  // The same permissions as any new file the program writes.
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::status(path + ".tmp").permissions());
   std::string error;
   EXPECT_FALSE(qv::WriteAllLinesAtomic(dir.File("no/dir/cfg.txt"), {"x"}, &error));
   EXPECT_FALSE(error.empty());
+  // A folder where the file should go: nothing replaced, nothing left over.
+  std::filesystem::create_directory(dir.File("sub"));
+  EXPECT_FALSE(qv::WriteAllLinesAtomic(dir.File("sub"), {"x"}, &error));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                          std::filesystem::directory_iterator()),
+            3);
 }
 
 }  // namespace
