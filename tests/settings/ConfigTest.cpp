@@ -219,14 +219,18 @@ TEST_F(ConfigTest, UnwritableFolderKeepsDefaultsInMemory) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
-  const std::string before = "old contents\r\n";
-  qvtest::WriteBytes(CfgPath(), before);
-  fs::create_directory(CfgPath() + ".tmp");  // the temporary file cannot be made
+TEST_F(ConfigTest, FailedSaveLeavesNothingBehind) {
+  // A folder standing where the file should be: the new file cannot take
+  // its place, whoever runs the test.
+  fs::create_directory(CfgPath());
   std::string error;
   EXPECT_FALSE(qv::SavecfgFile(Folder(), qv::DefaultSettings(Folder()), recent_, &error));
   EXPECT_FALSE(error.empty());
-  EXPECT_EQ(qvtest::ReadBytes(CfgPath()), before);
+  EXPECT_TRUE(fs::is_directory(CfgPath()));
+  EXPECT_TRUE(fs::is_empty(CfgPath()));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++entries;
+  EXPECT_EQ(entries, 1);  // no temporary file left over
 }
 
 TEST_F(ConfigTest, ReadOnlyFolderSaveFails) {
