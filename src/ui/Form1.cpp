@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,6 +165,8 @@ void Form1::BuildWindow() {
   WireBoardCanvas();
   WireCluePage();
   BuildMenus();
+  // The window keeps its designed size.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Form1::BuildMenus() {
