@@ -300,4 +300,36 @@ TEST_F(Form1Test, EscapeStopsACreationThatCannotSucceed) {
   EXPECT_EQ(State().puzzle.PuzFile, "");
 }
 
+TEST_F(Form1Test, ChoosingADictionaryReadsItAndCancellingKeepsTheOld) {
+  Start();
+  const int sixes = State().words.Words6.ListCount();
+  {
+    ModalAnswer answer({qvtest::Key(Qt::Key_Escape)});
+    Click("cmdloaddict");
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(Text("Label2"), "english3.txt");
+  EXPECT_EQ(State().words.Words6.ListCount(), sixes);
+
+  qvtest::WriteLines(dir.File("small.dic"), {"CAT", "PLANET", "MOON"});
+  {
+    ModalAnswer answer({TypeFileName(dir.File("small.dic"))});
+    Click("cmdloaddict");
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(Text("Label2"), "small.dic");
+  EXPECT_EQ(State().words.DictFile, dir.File("small.dic"));
+  EXPECT_EQ(State().words.Words6.ListCount(), 1);
+  EXPECT_EQ(Text("Statx"), "Dictionary read");
+  // Too small to make a puzzle: the player is told why.
+  QString shown;
+  ModalAnswer answer({[&shown](QWidget* modal) {
+    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
+    ClickCaption(modal, "Ok");
+  }});
+  Click("cmdcreate");
+  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(shown.contains("letters")) << shown.toStdString();
+}
+
 }  // namespace
