@@ -29,10 +29,6 @@ constexpr int kButtonW = 315;
 constexpr int kButtonH = 330;
 constexpr int kTopRow = 30;
 constexpr int kBottomRow = 6840;
-// Where the board canvas sits inside its viewport, and how much smaller
-// than the viewport it is laid out.
-constexpr int kCanvasOffset = 64;
-constexpr int kCanvasMargin = 32;
 
 }  // namespace
 
@@ -110,7 +106,6 @@ void Form1::BuildWindow() {
   Picture5->setAutoFillBackground(true);
   Picture1 = new BoardCanvas(Picture5);
   Picture1->setObjectName("Picture1");
-  Picture1->move(TwipsRect(kCanvasOffset, kCanvasOffset, 0, 0).topLeft());
 
   Frame1 = new QGroupBox(QStringLiteral("Clues"), client);
   Frame1->setObjectName("Frame1");

@@ -114,7 +114,6 @@ class Form1 : public QMainWindow, private Feedback {
   EventYield eventYield_;
   bool cancelRequested_ = false;
   bool closePending_ = false;
-  bool exiting_ = false;
   bool startUpDone_ = false;
   int dragX_ = 0;
   int dragY_ = 0;

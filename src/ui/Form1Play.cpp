@@ -9,6 +9,7 @@
 #include "files/ClueLayout.h"
 #include "files/PuzzleFiles.h"
 #include "platform/Numbers.h"
+#include "platform/gui/ControlColour.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr Colour kCanvasBackground = Rgb(246, 244, 238);
 constexpr Colour kPageBackground = Rgb(255, 255, 255);
 constexpr int kCanvasOffset = 64;   // twips inside the viewport
-constexpr int kCanvasMargin = 32;   // the canvas is this much smaller than the viewport
 
 constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
 constexpr int kVbKeyHome = 36, kVbKeyEnd = 35;
@@ -225,8 +225,9 @@ void Form1::ShowClues() {
   page.Crop(qRound(pageWidth), qRound(height));
   picinner->resize(picinner->width(), PxY(height));
   picinner->update();
+  // The strip around the page looks like the page.
   QPalette pal = picouter->palette();
-  pal.setColor(QPalette::Window, QColor(255, 255, 255));
+  pal.setColor(QPalette::Window, ToQColor(kPageBackground));
   picouter->setPalette(pal);
   ShowSolutionLists(false);
   picinner->show();

@@ -132,7 +132,6 @@ void Form1::ExitCommand() {
   if (Busy()) return;
   if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != 6) return;
   SaveOptionsCommand();
-  exiting_ = true;
   close();
 }
 
