@@ -9,6 +9,7 @@
 
 #include "common/TestFiles.h"
 #include "platform/TextFile.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -73,6 +74,14 @@ TEST(Qvtool, UnreadableInputOrUnwritableOutputExitsTwo) {
       Qvtool("check " + Quoted(dir.File("in.txt")) + " " + Quoted(dir.File("in.txt/o.txt")));
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_EQ(Qvtool("nonsense").status, 2);
+}
+
+TEST(Qvtool, VersionPrintsTheProjectVersion) {
+  ToolRun run = Qvtool("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("qvtool ") + qv::kVersion + "\n");
+  // The usage names the option.
+  EXPECT_NE(Qvtool("").out.find("qvtool --version"), std::string::npos);
 }
 
 TEST(Qvtool, ShuffleReportsTheCopyAndItsCounts) {

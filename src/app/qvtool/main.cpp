@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const Command kCommands[] = {
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: qvtool COMMAND ...\ncommands:\n");
+  std::fprintf(stderr, "usage: qvtool COMMAND ...\n       qvtool --version\ncommands:\n");
   for (const auto& c : kCommands) std::fprintf(stderr, "  qvtool %s\n", c.usage);
 }
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     Usage();
     return 2;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("qvtool %s\n", qv::kVersion);
+    return 0;
   }
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const auto& c : kCommands)
