@@ -11,6 +11,9 @@ packages=(
   fonts-liberation2
   wamerican wordnet-base
   xvfb xauth libx11-dev imagemagick
+  # Packaging: the icon's PNG, the desktop entry and metainfo validators,
+  # dpkg-shlibdeps for the package's dependencies.
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
@@ -30,5 +33,7 @@ if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt or dpkg run may hold the lock: wait for it (up to 10 minutes).
+apt_opts=(-o DPkg::Lock::Timeout=600)
+$SUDO apt-get "${apt_opts[@]}" update -qq
+$SUDO apt-get "${apt_opts[@]}" install -y -qq --no-install-recommends "${missing[@]}"
