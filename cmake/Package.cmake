@@ -25,6 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game draws its letters and clues in Arial, which fontconfig maps to
 # the metric-compatible Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+set(QV_PACKAGE_APP_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${QV_INSTALL_APP_DIR})
+configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/postrm.in ${CMAKE_BINARY_DIR}/debian/postrm @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The package carries the programs without their debugging information.

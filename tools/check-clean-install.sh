@@ -76,16 +76,26 @@ kill -0 "$game" 2>/dev/null && { kill "$game"; fail "the game did not exit after
 wait "$game" || fail "the game exited with $?"
 echo "screenshot: $shot"
 
-echo "== apt-get purge quilvane"
+echo "== apt-get remove quilvane, then purge"
 files="$(in_chroot dpkg-query -L quilvane)"
+# What the game writes into its folder when root plays it.
+in_chroot sh -c 'cd /usr/lib/quilvane && echo x > quilvane.cfg && echo x > tempquilvanepuzzle.txt'
+left_of() {
+  local f left=""
+  for f in "$@"; do
+    if [ -L "$chroot$f" ] || [ -f "$chroot$f" ]; then left+=" $f"; fi
+  done
+  echo "$left"
+}
+in_chroot apt-get "${apt_opts[@]}" remove -y -qq quilvane > "$chroot/tmp/remove.log" 2>&1 ||
+  { cat "$chroot/tmp/remove.log"; fail "apt-get remove"; }
+# shellcheck disable=SC2086 # one path a word
+left="$(left_of $files)"
+[ -z "$left" ] || fail "left after remove:$left"
 in_chroot apt-get "${apt_opts[@]}" purge -y -qq quilvane > "$chroot/tmp/purge.log" 2>&1 ||
   { cat "$chroot/tmp/purge.log"; fail "apt-get purge"; }
 in_chroot dpkg-query -W quilvane > /dev/null 2>&1 && fail "quilvane still known to dpkg"
-# Every file and link of the package gone, and its own folders with them.
-left=""
-for f in $files; do
-  if [ -L "$chroot$f" ] || [ -f "$chroot$f" ]; then left+=" $f"; fi
-done
+left="$(left_of /usr/lib/quilvane/quilvane.cfg /usr/lib/quilvane/tempquilvanepuzzle.txt)"
 for d in /usr/lib/quilvane /usr/share/doc/quilvane; do
   if [ -e "$chroot$d" ]; then left+=" $d"; fi
 done

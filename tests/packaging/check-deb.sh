@@ -54,6 +54,10 @@ if grep -E '\.cfg$|tempquilvanepuzzle|puz-18sepsize17D|noduprandom' "$work/list"
   fail "the package holds files the programs write at run time"
 fi
 
+# The maintainer script that clears what root's games leave in the folder.
+dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - | grep -qE '^-rwxr-xr-x .* \./postrm$' ||
+  fail "no executable postrm"
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quilvane ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
