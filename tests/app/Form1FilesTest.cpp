@@ -51,6 +51,28 @@ TEST_F(Form1FilesTest, StepsWrapAroundAndRightClickJumps) {
   EXPECT_EQ(State().puzzle.PuzNo, 3);
 }
 
+TEST_F(Form1FilesTest, NextAndPreviousFromEveryPosition) {
+  WritePuzzles(5);
+  Start();
+  struct Case {
+    const char* button;
+    int from;
+    int to;
+  };
+  const Case cases[] = {
+      {"cmdarrow2", 1, 2}, {"cmdarrow2", 2, 3}, {"cmdarrow2", 3, 4}, {"cmdarrow2", 4, 5},
+      {"cmdarrow2", 5, 1}, {"cmdarrow0", 1, 5}, {"cmdarrow0", 2, 1}, {"cmdarrow0", 3, 2},
+      {"cmdarrow0", 4, 3}, {"cmdarrow0", 5, 4},
+  };
+  for (const Case& c : cases) {
+    State().puzzle.PuzNo = c.from;
+    Click(c.button);
+    EXPECT_EQ(State().puzzle.PuzNo, c.to) << c.button << " from " << c.from;
+    EXPECT_EQ(Text("Label1").toStdString(), "p# " + std::to_string(c.to) + " of 5")
+        << c.button << " from " << c.from;
+  }
+}
+
 TEST_F(Form1FilesTest, RandomInATwoPuzzleFileGivesBoth) {
   WritePuzzles(2);
   Start();

@@ -37,6 +37,21 @@ TEST_F(Form1Test, StartsWithPuzzle1OfPuzzlesTxt) {
   EXPECT_FALSE(Child<QListWidget>("List2a")->isVisible());
 }
 
+TEST_F(Form1Test, EveryLetterTypedOnTheCanvasIsEntered) {
+  WritePuzzles(1);
+  Start();
+  auto [row, col] = OpenCell(1);
+  QWidget* canvas = Child<QWidget>("Picture1");
+  qvtest::MouseMove(canvas, CellPoint(row, col));
+  for (char upper = 'A'; upper <= 'Z'; ++upper) {
+    for (char typed : {upper, static_cast<char>(upper - 'A' + 'a')}) {
+      qvtest::KeyClicks(canvas, QString("."));
+      qvtest::KeyClicks(canvas, QString(QChar(typed)));
+      EXPECT_EQ(State().board.UserLetter[row][col], upper) << typed;
+    }
+  }
+}
+
 TEST_F(Form1Test, PointTypeAndUndo) {
   WritePuzzles(1);
   Start();

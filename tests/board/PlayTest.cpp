@@ -97,9 +97,22 @@ TEST_F(PlayTest, LetterIsStoredUpperCaseWithUndoEntry) {
   EXPECT_EQ(undo.Entries()[0], " 3, 5,A");
 }
 
+TEST_F(PlayTest, EveryLetterInBothCasesIsEntered) {
+  Select(2, 8);
+  for (char upper = 'A'; upper <= 'Z'; ++upper) {
+    for (char typed : {upper, static_cast<char>(upper - 'A' + 'a')}) {
+      b().UserLetter[2][8] = 0;
+      EXPECT_TRUE(qv::TypeCharacter(b(), undo, typed)) << typed;
+      EXPECT_EQ(b().UserLetter[2][8], upper) << typed;
+    }
+  }
+  EXPECT_EQ(undo.size(), 52u);
+}
+
 TEST_F(PlayTest, DigitsAndPunctuationChangeNothing) {
   Select(2, 8);
-  for (char ch : {'1', '?', ' ', '\r', static_cast<char>(0xE9)}) {
+  // '@' '[' '`' '{' stand right beside the letters in ASCII.
+  for (char ch : {'1', '?', ' ', '\r', '@', '[', '`', '{', static_cast<char>(0xE9)}) {
     EXPECT_FALSE(qv::TypeCharacter(b(), undo, ch)) << static_cast<int>(ch);
     EXPECT_EQ(b().UserLetter[2][8], 0);
   }

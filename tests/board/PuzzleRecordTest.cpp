@@ -70,8 +70,12 @@ TEST(PuzzleRecord, UnsoundRecordsAreRefused) {
     for (int j = 1; j <= 14; ++j) w += "ABC,1;";
     return w;
   }();
+  std::string words13;
+  for (int j = 1; j <= 13; ++j) words13 += "ABC,1;";
   const std::string cases[] = {
       "",                                          // empty line
+      "7;" + kGrid7Written + ";" + words13,        // one word field short
+      "7;" + kGrid7Written + ";" + words14.substr(0, words14.size() - 1),  // no closing ";"
       "12;" + kGrid7Written + ";" + words14,       // unknown size
       "abc;" + kGrid7Written + ";" + words14,      // size not a number
       "7;" + kGrid7Written + ";ABC,1;",            // too few fields
@@ -82,6 +86,9 @@ TEST(PuzzleRecord, UnsoundRecordsAreRefused) {
     qv::PuzzleRecord r;
     EXPECT_FALSE(qv::ParsePuzzleRecord(line, r)) << line;
   }
+  // The same fields, complete, are accepted.
+  qv::PuzzleRecord r;
+  EXPECT_TRUE(qv::ParsePuzzleRecord("7;" + kGrid7Written + ";" + words14, r));
 }
 
 TEST(PuzzleRecord, ShortGridLeavesMissingPositionsEmpty) {
