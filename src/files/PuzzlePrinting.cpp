@@ -25,10 +25,9 @@ RangePrintResult PrintPuzzleRange(DrawSurface& printer, const BoardModel& board,
   // then each puzzle of the range is read in turn.
   LineReader reader(context.PuzFile);
   int lineNo = 0;
-  auto fail = [&](bool cancelled) {
+  auto fail = [&] {
     result.ok = false;
-    result.cancelled = cancelled;
-    result.error = cancelled ? std::string() : printer.PageError();
+    result.error = printer.PageError();
     result.printed = 0;
     return result;
   };
@@ -51,11 +50,10 @@ RangePrintResult PrintPuzzleRange(DrawSurface& printer, const BoardModel& board,
     } else {
       result.unreadable.push_back(n);
     }
-    if (!printer.NewPage()) return fail(false);
+    if (!printer.NewPage()) return fail();
     feedback.Yield();
-    if (feedback.CancelRequested()) return fail(true);
   }
-  if (!printer.EndDoc()) return fail(false);
+  if (!printer.EndDoc()) return fail();
   return result;
 }
 

@@ -20,9 +20,8 @@ bool PrintPuzzleAndSolution(DrawSurface& printer, const BoardModel& board,
 struct RangePrintResult {
   int printed = 0;              // puzzles put on pages
   std::vector<int> unreadable;  // numbers of the range that could not be read
-  bool ok = true;               // false: the printer failed or the run was cancelled
-  bool cancelled = false;
-  std::string error;            // why the printer failed
+  bool ok = true;               // false: the printer failed
+  std::string error;            // why
 };
 
 // Prints puzzles first to last of context.PuzFile (a file of puzCount
@@ -31,9 +30,8 @@ struct RangePrintResult {
 // read is skipped and not counted. The puzzles are laid out on a copy of
 // `board`, so the board itself (the puzzle on screen, the player's letters,
 // the cell size) is left as it is; the banners take their x from its
-// on-screen cell width. The feedback is given a yield after every page and
-// may cancel the run, which abandons the document. When the printer fails,
-// printing stops and nothing counts as printed.
+// on-screen cell width. The feedback is given a yield after every page.
+// When the printer fails, printing stops and nothing counts as printed.
 RangePrintResult PrintPuzzleRange(DrawSurface& printer, const BoardModel& board,
                                   const PrintContext& context, int first, int last, int puzCount,
                                   Feedback& feedback);
@@ -49,6 +47,5 @@ std::string PrintedToFileMessage(const std::string& what, const std::string& pdf
 std::string RangePrintedMessage(int printed, const std::string& pdfFile);
 // "The puzzles could not be printed:", CR LF, the reason.
 std::string PrintFailedMessage(const std::string& what, const std::string& reason);
-constexpr const char* kPrintCancelledMessage = "Printing cancelled: nothing was printed";
 
 }  // namespace qv

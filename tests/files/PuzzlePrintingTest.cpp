@@ -16,17 +16,6 @@ namespace {
 using qv::DrawOp;
 using qv::RecordingSurface;
 
-// Cancels the run after a number of yields.
-class CancelAfter : public qv::Feedback {
- public:
-  explicit CancelAfter(int yields) : left_(yields) {}
-  void Yield() override { --left_; }
-  bool CancelRequested() override { return left_ <= 0; }
-
- private:
-  int left_;
-};
-
 class PrintRangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -130,16 +119,6 @@ TEST_F(PrintRangeTest, FailingPrinterStopsAndCountsNothing) {
   EXPECT_EQ(Banners(s).size(), 1u);  // it stopped at the first page
   EXPECT_EQ(qv::PrintFailedMessage("puzzles", r.error),
             "The puzzles could not be printed:\r\nthe printer is out of paper");
-}
-
-TEST_F(PrintRangeTest, CancelledRunCountsNothing) {
-  RecordingSurface s;
-  CancelAfter cancel(2);
-  const qv::RangePrintResult r = qv::PrintPuzzleRange(s, board, context, 1, 7, 7, cancel);
-  EXPECT_FALSE(r.ok);
-  EXPECT_TRUE(r.cancelled);
-  EXPECT_EQ(r.printed, 0);
-  EXPECT_TRUE(s.OpsOf(DrawOp::Kind::EndDoc).empty());  // the document is not sent
 }
 
 TEST_F(PrintRangeTest, CurrentPuzzleAndSolutionOnOnePage) {

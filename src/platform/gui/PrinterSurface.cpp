@@ -18,7 +18,9 @@ double TwipsPerDot(const QPrinter& printer) {
 PrinterSurface::PrinterSurface(QPrinter& printer)
     : PainterSurfaceBase(TwipsPerDot(printer), TwipsPerDot(printer)), printer_(printer) {}
 
-PrinterSurface::~PrinterSurface() { Abort(); }
+PrinterSurface::~PrinterSurface() {
+  if (painter_.isActive()) painter_.end();
+}
 
 std::string PrinterSurface::DeviceText() const {
   if (printer_.outputFormat() == QPrinter::PdfFormat)
@@ -69,27 +71,16 @@ bool PrinterSurface::NewPage() {
 }
 
 bool PrinterSurface::EndDoc() {
-  if (!error_.empty()) {
-    Abort();
-    return false;
-  }
   pagePending_ = false;
   pageHasInk_ = false;
-  if (!painter_.isActive()) return true;  // nothing drawn: nothing to send
+  if (!painter_.isActive()) return error_.empty();  // nothing drawn: nothing to send
   const bool ended = painter_.end();
+  if (!error_.empty()) return false;
   if (!ended || printer_.printerState() == QPrinter::Error) {
     Fail(DeviceText() + " reported an error");
     return false;
   }
   return true;
-}
-
-void PrinterSurface::Abort() {
-  pagePending_ = false;
-  pageHasInk_ = false;
-  if (!painter_.isActive()) return;
-  printer_.abort();
-  painter_.end();
 }
 
 double PrinterSurface::PageHeight() const {

@@ -10,8 +10,8 @@
 // EndDoc. NewPage only asks for a page: it is started when something is
 // drawn on it, so no blank sheet is ever added. When the printer cannot be
 // started or refuses a page, nothing more is drawn, and NewPage and EndDoc
-// return false with the reason in PageError. A document that is not ended
-// (the surface destroyed or Abort called) is abandoned, not printed.
+// return false with the reason in PageError. A document that has not been
+// ended when the surface goes away is ended then.
 
 #include <string>
 
@@ -35,8 +35,6 @@ class PrinterSurface : public PainterSurfaceBase {
   std::string PageError() const override { return error_; }
   double PageHeight() const override;
 
-  // Abandons the document being drawn: nothing of it is printed.
-  void Abort();
   // Pages of the current document that have something on them.
   int PagesDrawn() const { return pages_; }
 
