@@ -131,9 +131,9 @@ class Form1 : public QMainWindow, private Feedback {
   void CreatePrinting();
   PrintContext CurrentPrintContext() const;
   bool AskOverwrite(const std::string& path);
-  // Makes sure the printout has somewhere to go; false when the player
-  // cancels naming a PDF file.
-  bool PreparePrintTarget(PrintTarget& target);
+  // Makes sure the printout has somewhere to go and gives the job its
+  // title; false when the player cancels naming a PDF file.
+  bool PreparePrintTarget(PrintTarget& target, const std::string& title);
   void FinishPrintTarget(const PrintTarget& target);
 
   GameState state_;

@@ -67,8 +67,9 @@ bool Form1::AskOverwrite(const std::string& path) {
          }) == 1;
 }
 
-bool Form1::PreparePrintTarget(PrintTarget& target) {
+bool Form1::PreparePrintTarget(PrintTarget& target, const std::string& title) {
   QPrinter& printer = Printer();
+  printer.setDocName(QString::fromStdString(state_.ProductName + " " + title));
   target = PrintTarget{};
   if (NeedsPdfFileName(printer)) {
     // No printer to print on: the printout goes to a PDF file the player
@@ -91,7 +92,7 @@ void Form1::FinishPrintTarget(const PrintTarget& target) {
 void Form1::PrintPuzzleAndSolutionCommand() {
   if (MsgboxA("Print current puzzle and its solution?", "vbquestion+vbyesno") != kYes) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target)) return;
+  if (!PreparePrintTarget(target, "puzzle")) return;
   std::string error;
   bool printed = false;
   {
@@ -138,7 +139,7 @@ void Form1::PrintPuzzleFileCommand() {
   int first = p.PuzNo, last = p.PuzNo;
   if (!current && !ParseRangeTag(rangeTag, first, last)) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target)) return;
+  if (!PreparePrintTarget(target, "puzzles")) return;
   RangePrintResult result;
   {
     BusyCursor busy;
@@ -159,7 +160,7 @@ void Form1::PrintPuzzleFileCommand() {
 void Form1::PrintCluesCommand() {
   if (MsgboxA("Print current clues to printer?", "vbquestion+vbyesno") != kYes) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target)) return;
+  if (!PreparePrintTarget(target, "clues")) return;
   bool printed = false;
   std::string error;
   {

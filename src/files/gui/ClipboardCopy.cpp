@@ -20,7 +20,8 @@ bool SavePic(const PainterSurface& picture) {
   const QImage& image = picture.Image();
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (image.isNull() || !clipboard) return false;
-  clipboard->setImage(image);
+  // An opaque bitmap, as other programs expect from the clipboard.
+  clipboard->setImage(image.convertToFormat(QImage::Format_RGB32));
   return true;
 }
 
