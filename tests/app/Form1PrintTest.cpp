@@ -126,6 +126,23 @@ TEST_F(Form1PrintTest, WrongRangeIsShownAndTheWindowStaysOpen) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+TEST_F(Form1PrintTest, PrintWindowClosedByItsCloseBoxStartsAfresh) {
+  StartOnSeven();
+  PrintToPdf();
+  Run(&Form1::PrintPuzzleFileCommand, {Range("2-3"), [](QWidget* modal) { modal->close(); }});
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  bool current = false;
+  QString range = "?";
+  Run(&Form1::PrintPuzzleFileCommand, {[&](QWidget* modal) {
+        current = modal->findChild<QRadioButton*>("Option1")->isChecked();
+        range = modal->findChild<QLineEdit*>("Text1")->text();
+        ClickCaption(modal, "Cancel");
+      }});
+  EXPECT_TRUE(current);
+  EXPECT_EQ(range, "");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST_F(Form1PrintTest, WithoutAPrinterThePlayerNamesAPdfFile) {
   StartOnSeven();
   ASSERT_TRUE(qv::NeedsPdfFileName(window->Printer()));
