@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   wamerican wordnet-base
   xvfb xauth libx11-dev imagemagick
+  cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
 )
 
 missing=()

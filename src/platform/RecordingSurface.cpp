@@ -9,7 +9,18 @@ DrawOp RecordingSurface::Make(DrawOp::Kind kind) const {
   op.fill = fill_;
   op.penWidth = penWidth_;
   op.fontSize = fontSize_;
+  op.bold = bold_;
   return op;
+}
+
+bool RecordingSurface::NewPage() {
+  ops_.push_back(Make(DrawOp::Kind::NewPage));
+  return failure_.empty();
+}
+
+bool RecordingSurface::EndDoc() {
+  ops_.push_back(Make(DrawOp::Kind::EndDoc));
+  return failure_.empty();
 }
 
 void RecordingSurface::Clear(Colour background) {

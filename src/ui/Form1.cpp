@@ -16,6 +16,7 @@
 #include "ui/BoxControl.h"
 #include "ui/ButtonIcons.h"
 #include "ui/FNDialog.h"
+#include "ui/Form1Printing.h"
 #include "ui/MsgForm.h"
 
 namespace qv {
@@ -172,8 +173,8 @@ void Form1::BuildMenus() {
     return a;
   };
   auto later = [](QAction* a) {
-    // Printing, the clipboard, the options window and the help pages come
-    // with later versions; their entries stand where they will be.
+    // The options window and the help pages come with later versions;
+    // their entries stand where they will be.
     a->setEnabled(false);
     return a;
   };
@@ -186,7 +187,7 @@ void Form1::BuildMenus() {
   mnucolsch = later(entry(mnumain, "mnucolsch", "Edit Options", [] {}));
   mnusaveopts = entry(mnumain, "mnusaveopts", "Save Options", [this] { SaveOptionsCommand(); });
   mnumain->addSeparator();
-  mnuprint = later(entry(mnumain, "mnuprint", "Print Puzzle File", [] {}));
+  mnuprint = entry(mnumain, "mnuprint", "Print Puzzle File", [this] { PrintPuzzleFileCommand(); });
   mnushuffle = entry(mnumain, "mnushuffle", "Shuffle Puzzle File", [this] { ShufflePuzzleFileCommand(); });
   mnumain->addSeparator();
   for (int i = 0; i < 5; ++i) {
@@ -212,15 +213,15 @@ void Form1::BuildMenus() {
   mnudictx->addSeparator();
   mnucopyclip = mnudictx->addMenu("Copy to Clipboard");
   mnucopyclip->setObjectName("mnucopyclip");
-  later(entry(mnucopyclip, "mnucopy2clip", "Puzzle", [] {}));
-  later(entry(mnucopyclip, "mnucopyclipsol", "Solution", [] {}));
+  entry(mnucopyclip, "mnucopy2clip", "Puzzle", [this] { CopyToClipboardCommand(false); });
+  entry(mnucopyclip, "mnucopyclipsol", "Solution", [this] { CopyToClipboardCommand(true); });
   mnucopyclip->addSeparator();
   mnucopyclip->addAction("Cancel");
   mnuprintx = mnudictx->addMenu("Print");
   mnuprintx->setObjectName("mnuprintx");
-  later(entry(mnuprintx, "mnuprint1", "Puzzle and Solution", [] {}));
-  later(entry(mnuprintx, "mnuprintclues", "Clues to Printer", [] {}));
-  later(entry(mnuprintx, "mnuprint2file", "Clues to File", [] {}));
+  entry(mnuprintx, "mnuprint1", "Puzzle and Solution", [this] { PrintPuzzleAndSolutionCommand(); });
+  entry(mnuprintx, "mnuprintclues", "Clues to Printer", [this] { PrintCluesCommand(); });
+  entry(mnuprintx, "mnuprint2file", "Clues to File", [this] { CluesToFileCommand(); });
   mnuprintx->addSeparator();
   mnuprintx->addAction("Cancel");
   mnudictx->addSeparator();

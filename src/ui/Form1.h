@@ -18,13 +18,20 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPrinter;
 
 namespace qv {
 
 class BoardCanvas;
 class BoxControl;
+class clsPrintDialog;
 class FNDialog;
 class MsgForm;
+class PainterSurface;
+class PrntForm;
+struct Form1Printing;
+struct PrintContext;
+struct PrintTarget;
 
 class Form1 : public QMainWindow, private Feedback {
   Q_OBJECT
@@ -60,6 +67,18 @@ class Form1 : public QMainWindow, private Feedback {
   void ShufflePuzzleFileCommand();
   void SaveOptionsCommand();
   void ExitCommand();
+  void PrintPuzzleAndSolutionCommand();  // mnuprint1
+  void PrintPuzzleFileCommand();         // mnuprint
+  void PrintCluesCommand();              // mnuprintclues
+  void CluesToFileCommand();             // mnuprint2file
+  void CopyToClipboardCommand(bool solution);  // mnucopy2clip, mnucopyclipsol
+
+  // The program's printer (made on first use), its printer dialog, the
+  // print window and the clipboard copies' canvas (null before the first).
+  QPrinter& Printer();
+  clsPrintDialog& PrintDialog();
+  PrntForm& PrintForm();
+  const PainterSurface* Picture2() const;
 
   // Redraws the board canvas (showAll 1: every solution letter).
   void DrawBoard(int showAll);
@@ -109,6 +128,13 @@ class Form1 : public QMainWindow, private Feedback {
   void ShowSolutionLists(bool show);
   std::string ChooseFile(const std::string& title, const std::string& types, const std::string& mode);
   std::string TempPuzzleFile() const;
+  void CreatePrinting();
+  PrintContext CurrentPrintContext() const;
+  bool AskOverwrite(const std::string& path);
+  // Makes sure the printout has somewhere to go and gives the job its
+  // title; false when the player cancels naming a PDF file.
+  bool PreparePrintTarget(PrintTarget& target, const std::string& title);
+  void FinishPrintTarget(const PrintTarget& target);
 
   GameState state_;
   EventYield eventYield_;
@@ -120,6 +146,7 @@ class Form1 : public QMainWindow, private Feedback {
   int clueDragY_ = 0;
 
   std::unique_ptr<MsgForm> msgForm_;
+  std::unique_ptr<Form1Printing> printing_;
   QTimer Timer1;
 
   BoxControl* cmdload = nullptr;

@@ -23,6 +23,7 @@ constexpr int kStartUpDelay = 500;
 }  // namespace
 
 void Form1::LoadEvent() {
+  CreatePrinting();
   BuildWindow();
   state_.settings = DefaultSettings(state_.AppFolder);
 

@@ -7,30 +7,16 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "common/Commands.h"
 #include "common/TestFiles.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out;  // standard output and standard error together
-};
+using ToolRun = qvtest::CommandRun;
+using qvtest::Quoted;
 
-ToolRun Qvtool(const std::string& args) {
-  const std::string command = std::string(QV_BIN_DIR "/qvtool ") + args + " 2>&1";
-  ToolRun run{-1, ""};
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+ToolRun Qvtool(const std::string& args) { return qvtest::RunCommand(QV_BIN_DIR "/qvtool " + args); }
 
 // The first n shipped puzzles.
 std::vector<std::string> Shipped(int n) {

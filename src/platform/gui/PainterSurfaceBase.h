@@ -37,6 +37,7 @@ class PainterSurfaceBase : public DrawSurface {
 
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
+  void SetFontBold(bool bold) override { font_.setBold(bold); }
 
  protected:
   PainterSurfaceBase(double twipsPerPixelX, double twipsPerPixelY);
