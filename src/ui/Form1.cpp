@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 #include "platform/gui/ScreenUnits.h"
+#include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
 #include "ui/ButtonIcons.h"
@@ -172,8 +173,8 @@ void Form1::BuildMenus() {
     return a;
   };
   auto later = [](QAction* a) {
-    // Printing, the clipboard, the options window and the help pages come
-    // with later versions; their entries stand where they will be.
+    // Printing and the clipboard come with later versions; their entries
+    // stand where they will be.
     a->setEnabled(false);
     return a;
   };
@@ -183,7 +184,7 @@ void Form1::BuildMenus() {
   mnuloaddict = entry(mnumain, "mnuloaddict", "Load a Dictionary", [this] { LoadDictionaryCommand(); });
   mnuloadpuzfile = entry(mnumain, "mnuloadpuzfile", "Load Puzzle file", [this] { LoadPuzzleFileCommand(); });
   mnumain->addSeparator();
-  mnucolsch = later(entry(mnumain, "mnucolsch", "Edit Options", [] {}));
+  mnucolsch = entry(mnumain, "mnucolsch", "Edit Options", [this] { OptionsCommand(); });
   mnusaveopts = entry(mnumain, "mnusaveopts", "Save Options", [this] { SaveOptionsCommand(); });
   mnumain->addSeparator();
   mnuprint = later(entry(mnumain, "mnuprint", "Print Puzzle File", [] {}));
@@ -198,8 +199,8 @@ void Form1::BuildMenus() {
   mnuoldfiles[5] = mnumain->addSeparator();
   mnuoldfiles[5]->setObjectName("mnuoldfiles5");
   mnuoldfiles[5]->setVisible(false);
-  mnuhelp = later(entry(mnumain, "mnuhelp", "Help", [] {}));
-  mnuabout = later(entry(mnumain, "mnuabout", "About", [] {}));
+  mnuhelp = entry(mnumain, "mnuhelp", "Help", [this] { HelpCommand(); });
+  mnuabout = entry(mnumain, "mnuabout", "About", [this] { AboutCommand(); });
   cmdexitx = entry(mnumain, "cmdexitx", "Exit", [this] { ExitCommand(); });
   mnumain->addSeparator();
   mnumain->addAction("Cancel");
