@@ -17,8 +17,8 @@ namespace qv {
 namespace {
 
 // Twips.
-constexpr int kWindowWidth = 6600;
-constexpr int kWindowHeight = 4200;
+constexpr int kWindowWidth = 8400;
+constexpr int kWindowHeight = 5100;
 constexpr int kMargin = 120;
 constexpr int kImageWidth = 1800;
 constexpr int kTextLeft = kMargin + kImageWidth + kMargin;
@@ -30,7 +30,7 @@ constexpr int kPictureBoard = 7;
 constexpr int kPictureCellW = 120;
 constexpr int kPictureCellH = 200;
 
-QPixmap SmallBoardPicture(qreal ratio) {
+QPixmap SmallBoardPicture(Colour background, qreal ratio) {
   BoardModel board;
   board.BoardSize = kPictureBoard;
   LayoutBoard(board);
@@ -42,7 +42,7 @@ QPixmap SmallBoardPicture(qreal ratio) {
   style.colours.Border = Rgb(40, 40, 40);
   style.colours.Fill = Rgb(255, 236, 170);
   style.colours.Grid = Rgb(120, 90, 30);
-  style.colours.Background = Rgb(255, 255, 255);
+  style.colours.Background = background;
   QImage image = BoardPicture(board, style, 0);
   return QPixmap::fromImage(image);
 }
@@ -85,7 +85,7 @@ AboutForm::AboutForm(const SchemeTable& colours, int buttonIndex, Colour textCol
   Image1->setObjectName("Image1");
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setGeometry(px(kMargin), py(kMargin), px(kImageWidth), py(kLowerRow - 2 * kMargin));
-  Image1->setPixmap(SmallBoardPicture(devicePixelRatioF()));
+  Image1->setPixmap(SmallBoardPicture(ScreenRgb(colours_[kWindowEntry]), devicePixelRatioF()));
 
   AboutText = new QPlainTextEdit(this);
   AboutText->setObjectName("AboutText");

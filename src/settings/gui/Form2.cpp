@@ -26,12 +26,12 @@ namespace qv {
 namespace {
 
 // Layout, in twips.
-constexpr int kWindowWidth = 7560;
-constexpr int kWindowHeight = 4440;
-constexpr int kTopRow = 60, kTopHeight = 2400;
-constexpr int kLowerRow = 2580, kLowerHeight = 1020;
-constexpr int kButtonRow = 3780, kButtonHeight = 420;
-constexpr int kSwatchTop = 330, kSwatchPitch = 390, kSwatchWidth = 570, kSwatchHeight = 300;
+constexpr int kWindowWidth = 9240;
+constexpr int kWindowHeight = 4620;
+constexpr int kTopRow = 60, kTopHeight = 2500;
+constexpr int kLowerRow = 2700, kLowerHeight = 1100;
+constexpr int kButtonRow = 3960, kButtonHeight = 420;
+constexpr int kSwatchTop = 360, kSwatchPitch = 420, kSwatchWidth = 600, kSwatchHeight = 300;
 
 constexpr const char* kSchemeCaption = "Colour Scheme: ";
 constexpr const char* kSchemeExtension = ".col";
@@ -94,19 +94,19 @@ void Form2::BuildWindow() {
     return box;
   };
 
-  Frame4 = group("Frame4", "Select Colour", r(120, kTopRow, 2610, kTopHeight));
+  Frame4 = group("Frame4", "Select Colour", r(120, kTopRow, 2640, kTopHeight));
   ColPik1 = new ColPik(Frame4);
   ColPik1->setObjectName("ColPik1");
-  ColPik1->move(TwipsToPixelsX(this, 120), TwipsToPixelsY(this, 300));
+  ColPik1->move(TwipsToPixelsX(this, 135), TwipsToPixelsY(this, 330));
   connect(ColPik1, &ColPik::SelColor, this, [this](Colour c) { selected_ = c; });
 
-  Frame5 = group("Frame5", "Colours", r(2850, kTopRow, 2250, kTopHeight));
+  Frame5 = group("Frame5", "Colours", r(2880, kTopRow, 3000, kTopHeight));
   for (int row = 0; row < 5; ++row) {
     const SwatchSpec& spec = kSwatches[row];
     const int top = kSwatchTop + row * kSwatchPitch;
     auto* swatch = new QLabel(Frame5);
     swatch->setObjectName(QString("Label%1").arg(spec.number));
-    swatch->setGeometry(r(150, top, kSwatchWidth, kSwatchHeight));
+    swatch->setGeometry(r(180, top, kSwatchWidth, kSwatchHeight));
     swatch->setFrameShape(QFrame::Box);
     swatch->setToolTip(spec.tip);
     swatch->setCursor(Qt::PointingHandCursor);
@@ -114,47 +114,52 @@ void Form2::BuildWindow() {
     swatches_[spec.number] = swatch;
     auto* name = new QLabel(spec.name, Frame5);
     name->setObjectName(QString("Name%1").arg(spec.number));
-    name->setGeometry(r(810, top, 1380, kSwatchHeight));
+    name->setGeometry(r(900, top, 2000, kSwatchHeight));
     name->setToolTip(spec.tip);
   }
 
-  Frame3 = group("Frame3", "Fonts", r(5220, kTopRow, 2220, kTopHeight));
+  Frame3 = group("Frame3", "Fonts", r(6000, kTopRow, 3120, kTopHeight));
   List2 = new QListWidget(Frame3);
   List2->setObjectName("List2");
-  List2->setGeometry(r(120, 300, 1980, 1200));
+  List2->setGeometry(r(120, 330, 2880, 1350));
+  List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(List2, &QListWidget::itemClicked, this, &Form2::FontClicked);
   Label7 = new QLabel("X", Frame3);
   Label7->setObjectName("Label7");
   Label7->setAlignment(Qt::AlignCenter);
   Label7->setFrameShape(QFrame::StyledPanel);
-  Label7->setGeometry(r(120, 1560, 1980, 750));
+  Label7->setGeometry(r(120, 1770, 2880, 630));
   Label7->setToolTip("Left-Rightclick to set font size");
   Label7->setCursor(Qt::PointingHandCursor);
   Label7->installEventFilter(this);
 
-  frame2 = group("frame2", "Border", r(120, kLowerRow, 2610, kLowerHeight));
+  frame2 = group("frame2", "Border", r(120, kLowerRow, 2640, kLowerHeight));
   frame2->setToolTip("Click to set hexagon border width");
   frame2->setCursor(Qt::PointingHandCursor);
   frame2->installEventFilter(this);
   Line1 = new ShapeControl(frame2);
   Line1->setObjectName("Line1");
-  Line1->setGeometry(r(180, 300, 2250, 600));
+  Line1->setGeometry(r(180, 330, 2280, 660));
 
-  Frame1 = group("Frame1", kSchemeCaption, r(2850, kLowerRow, 4590, kLowerHeight));
+  Frame1 = group("Frame1", kSchemeCaption, r(2880, kLowerRow, 6240, kLowerHeight));
   Combo1 = new QComboBox(Frame1);
   Combo1->setObjectName("Combo1");
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo1->setGeometry(r(150, 420, 2700, 360));
+  Combo1->setGeometry(r(180, 450, 3000, 360));
   Combo1->setToolTip("Choose a colour scheme to see it here; Apply changes uses it");
   connect(Combo1, &QComboBox::activated, this, [this](int) { SchemeChosen(); });
-  cmdadjust4 = button(Frame1, "cmdadjust4", "+-", r(3000, 420, 600, 360));
+  cmdadjust4 = button(Frame1, "cmdadjust4", "+-", r(3360, 450, 600, 360));
   cmdadjust4->SetToolTipText("Button colour: rightclick lighter, leftclick darker");
+  auto* adjustHint = new QLabel("Button colour: right-click lighter, left-click darker", Frame1);
+  adjustHint->setObjectName("adjustHint");
+  adjustHint->setWordWrap(true);
+  adjustHint->setGeometry(r(4080, 300, 2100, 720));
   connect(cmdadjust4, &BoxControl::MouseUp, this,
           [this](int button, int, int, int) { ButtonColourStepped(button); });
 
-  Command1 = button(this, "Command1", "Apply changes", r(4260, kButtonRow, 1500, kButtonHeight));
-  Command2 = button(this, "Command2", "Close this window", r(5880, kButtonRow, 1560, kButtonHeight));
+  Command1 = button(this, "Command1", "Apply changes", r(5700, kButtonRow, 1560, kButtonHeight));
+  Command2 = button(this, "Command2", "Close this window", r(7380, kButtonRow, 1740, kButtonHeight));
   for (BoxControl* box : {Command1, Command2, cmdadjust4}) box->SetFontSize(9);
   connect(Command1, &BoxControl::MouseUp, this, [this](int, int, int, int) { Apply(); });
   connect(Command2, &BoxControl::MouseUp, this, [this](int, int, int, int) { hide(); });
