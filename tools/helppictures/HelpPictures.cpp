@@ -21,7 +21,7 @@ namespace {
 // The worked example: a 7-board.
 constexpr const char* kExample =
     "7;^EES%PERPSIDIE*DAIEOMGLD*UPIDTECNS*ERMDNEOLU%RET%%%;ROD,1;ESPIES,1;PEP,1;PAIRED,3;"
-    "MIN,1;GLIDED,1;ICINGS,1;EMOTED,1;DAD,1;UMPIRE,1;LEE,2;CONSUL,1;TOM,1;TENDER,1;";
+    "MIN,1;GLIDED,1;ICINGS,2;EMOTED,1;DAD,1;UMPIRE,1;LEE,2;CONSUL,1;TOM,1;TENDER,1;";
 constexpr int kCellW = 300;  // twips
 constexpr int kCellH = 500;
 constexpr double kFontSize = 12;
