@@ -65,8 +65,6 @@ ColPik::ColPik(QWidget* parent)
     auto* bar = new QScrollBar(Qt::Vertical, this);
     bar->setObjectName(kBarNames[i]);
     bar->setRange(0, 255);
-    bar->setInvertedAppearance(true);  // 255 at the top
-    bar->setInvertedControls(true);
     bar->setPageStep(16);
     bar->setCursor(Qt::ArrowCursor);
     bar->setGeometry(rect(kBarLeft[i], kBarTop, kBarWidth, kBarHeight));
