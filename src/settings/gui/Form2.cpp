@@ -196,7 +196,6 @@ void Form2::PaintGroups(const QString& schemeCaption) {
 void Form2::FillFromSettings() {
   const Settings& s = b_.settings;
   const QSignalBlocker quiet(ColPik1);  // showing a colour is not picking one
-  PaintControl(this, b_.colours[kWindowEntry], b_.textColour);
   ColPik1->SetSchemeColor(b_.colours[kWindowEntry]);
   ColPik1->SetBackColor(b_.colours[kWindowEntry]);
   if (auto stem = SchemeShortName(s.SchemeName)) Combo1->setEditText(Latin1(*stem));
@@ -218,6 +217,13 @@ void Form2::FillFromSettings() {
     List2->scrollToItem(found.first(), QAbstractItemView::PositionAtTop);
     List2->setCurrentItem(found.first());
     FontClicked(found.first());
+    List2->setFocus();
+  } else {
+    // No entry stands for the font: none looks chosen.
+    List2->setCurrentRow(-1);
+    List2->clearSelection();
+    List2->scrollToTop();
+    Combo1->setFocus();
   }
 }
 
