@@ -70,6 +70,10 @@ class DrawSurface {
     MoveTo(x, y);
   }
 
+  // The colour of the point (x, y) in twips as it was drawn, or -1 when the
+  // point lies outside the surface or the surface keeps no pixels to read.
+  virtual Colour PointColour(double /*x*/, double /*y*/) const { return -1; }
+
   double CurrentX() const { return x_; }
   double CurrentY() const { return y_; }
   void SetCurrentX(double x) { x_ = x; }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 #include "platform/gui/ScreenUnits.h"
+#include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
 #include "ui/ButtonIcons.h"
@@ -172,19 +173,13 @@ void Form1::BuildMenus() {
     connect(a, &QAction::triggered, this, handler);
     return a;
   };
-  auto later = [](QAction* a) {
-    // The options window and the help pages come with later versions;
-    // their entries stand where they will be.
-    a->setEnabled(false);
-    return a;
-  };
 
   mnumain = menuBar()->addMenu("File");
   mnumain->setObjectName("mnumain");
   mnuloaddict = entry(mnumain, "mnuloaddict", "Load a Dictionary", [this] { LoadDictionaryCommand(); });
   mnuloadpuzfile = entry(mnumain, "mnuloadpuzfile", "Load Puzzle file", [this] { LoadPuzzleFileCommand(); });
   mnumain->addSeparator();
-  mnucolsch = later(entry(mnumain, "mnucolsch", "Edit Options", [] {}));
+  mnucolsch = entry(mnumain, "mnucolsch", "Edit Options", [this] { OptionsCommand(); });
   mnusaveopts = entry(mnumain, "mnusaveopts", "Save Options", [this] { SaveOptionsCommand(); });
   mnumain->addSeparator();
   mnuprint = entry(mnumain, "mnuprint", "Print Puzzle File", [this] { PrintPuzzleFileCommand(); });
@@ -199,8 +194,8 @@ void Form1::BuildMenus() {
   mnuoldfiles[5] = mnumain->addSeparator();
   mnuoldfiles[5]->setObjectName("mnuoldfiles5");
   mnuoldfiles[5]->setVisible(false);
-  mnuhelp = later(entry(mnumain, "mnuhelp", "Help", [] {}));
-  mnuabout = later(entry(mnumain, "mnuabout", "About", [] {}));
+  mnuhelp = entry(mnumain, "mnuhelp", "Help", [this] { HelpCommand(); });
+  mnuabout = entry(mnumain, "mnuabout", "About", [this] { AboutCommand(); });
   cmdexitx = entry(mnumain, "cmdexitx", "Exit", [this] { ExitCommand(); });
   mnumain->addSeparator();
   mnumain->addAction("Cancel");

@@ -19,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPrinter;
+class QPushButton;
 
 namespace qv {
 
@@ -26,6 +27,7 @@ class BoardCanvas;
 class BoxControl;
 class clsPrintDialog;
 class FNDialog;
+class Form2;
 class MsgForm;
 class PainterSurface;
 class PrntForm;
@@ -80,6 +82,20 @@ class Form1 : public QMainWindow, private Feedback {
   PrntForm& PrintForm();
   const PainterSurface* Picture2() const;
 
+  void OptionsCommand();
+  void HelpCommand();
+  void AboutCommand();
+
+  // The colour scheme (Form1Appearance.cpp). LoadScheme reads the named
+  // scheme into the colour table, reporting one it cannot find and falling
+  // back to the default scheme's name; ApplyAppearance paints the windows
+  // from the table and the settings; TriggerSetCol (the hidden button
+  // Command2) does both and redraws the board and the clue page.
+  bool LoadScheme(const std::string& name);
+  void ApplyAppearance();
+  void TriggerSetCol();
+  Form2& Options() { return *form2_; }
+
   // Redraws the board canvas (showAll 1: every solution letter).
   void DrawBoard(int showAll);
   // Lays the clue page out anew.
@@ -121,6 +137,10 @@ class Form1 : public QMainWindow, private Feedback {
   void UpdateRecentMenu();
   void AddRecentFile(const std::string& path);
   void ApplyConfiguration();
+  // Start-up of the appearance: before the configuration is read (options
+  // window, font and scheme lists, the re-apply button) and after it.
+  void PrepareAppearance();
+  void StartAppearance();
   void CaptureConfiguration();
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
   void ReportNoPuzzles(const std::string& file);
@@ -147,6 +167,9 @@ class Form1 : public QMainWindow, private Feedback {
 
   std::unique_ptr<MsgForm> msgForm_;
   std::unique_ptr<Form1Printing> printing_;
+
+  std::unique_ptr<Form2> form2_;
+  QPushButton* Command2 = nullptr;
   QTimer Timer1;
 
   BoxControl* cmdload = nullptr;

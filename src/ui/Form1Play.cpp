@@ -10,6 +10,7 @@
 #include "files/PuzzleFiles.h"
 #include "platform/Numbers.h"
 #include "platform/gui/ControlColour.h"
+#include "platform/gui/ControlPaint.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
@@ -19,9 +20,6 @@ namespace qv {
 
 namespace {
 
-// Background of the board canvas and the clue page.
-constexpr Colour kCanvasBackground = Rgb(246, 244, 238);
-constexpr Colour kPageBackground = Rgb(255, 255, 255);
 constexpr int kCanvasOffset = 64;   // twips inside the viewport
 
 constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
@@ -36,7 +34,7 @@ BoardColours ColoursOf(const GameState& s) {
   c.Fill = s.settings.FillColour;
   c.BorderWidth = s.settings.BorderWidth;
   c.HexShrink = s.HexShrink;
-  c.Background = kCanvasBackground;
+  c.Background = s.SchemeColours[kWindowEntry];
   return c;
 }
 
@@ -220,14 +218,16 @@ void Form1::ShowClues() {
   const double pageWidth = picinner->width() * tx;
   picinner->move(0, 0);
   page.Resize(qRound(pageWidth), static_cast<int>(kClueDrawingHeight));
+  const Colour background = state_.SchemeColours[kWindowEntry];
+  page.SetPenColour(TextColourOn(background, state_.TextColour));
   double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName,
-                                state_.settings.FontSize, kPageBackground);
+                                state_.settings.FontSize, background);
   page.Crop(qRound(pageWidth), qRound(height));
   picinner->resize(picinner->width(), PxY(height));
   picinner->update();
   // The strip around the page looks like the page.
   QPalette pal = picouter->palette();
-  pal.setColor(QPalette::Window, ToQColor(kPageBackground));
+  pal.setColor(QPalette::Window, ToQColor(background));
   picouter->setPalette(pal);
   ShowSolutionLists(false);
   picinner->show();

@@ -19,6 +19,7 @@
 #include "ui/Form1.h"
 #include "ui/Form1Printing.h"
 #include "ui/MsgIcons.h"
+#include "ui/SchemePaint.h"
 
 namespace qv {
 
@@ -115,6 +116,8 @@ PrntForm& Form1::PrintForm() {
         [this](const std::string& message, const std::string& style) { return MsgboxA(message, style); },
         this);
     printing_->form->SetPrinterPicture(MsgIconPixmap(MsgIcon::Print, kPrinterPicturePx, devicePixelRatioF()));
+    PaintPrintRangeWindow(printing_->form.get(), state_.SchemeColours, state_.ButtonColourIndex,
+                          state_.TextColour);
   }
   return *printing_->form;
 }

@@ -26,6 +26,7 @@ void Form1::LoadEvent() {
   CreatePrinting();
   BuildWindow();
   state_.settings = DefaultSettings(state_.AppFolder);
+  PrepareAppearance();
 
   // The solution lists lie over the clue viewport, half its width each.
   const QRect outer = picouter->geometry();
@@ -55,7 +56,7 @@ void Form1::LoadEvent() {
   state_.words.DictFile = state_.settings.DictFile;
   state_.canvasFontSize = state_.settings.FontSize;
   UpdateRecentMenu();
-  ApplyConfiguration();
+  StartAppearance();
 
   Timer1.setSingleShot(true);
   Timer1.setInterval(kStartUpDelay);
@@ -76,6 +77,7 @@ void Form1::CaptureConfiguration() {
   state_.settings.PuzFile = state_.puzzle.PuzFile;
   state_.settings.PuzNo = state_.puzzle.PuzNo;
   state_.settings.DictFile = state_.words.DictFile;
+  state_.settings.ButtonColour = state_.SchemeColours[kSavedButtonEntry];
 }
 
 void Form1::DeferredStartUp() {

@@ -14,6 +14,7 @@
 #include "files/RecentFiles.h"
 #include "platform/Colour.h"
 #include "platform/Random.h"
+#include "settings/ColourScheme.h"
 #include "settings/Config.h"
 
 namespace qv {
@@ -34,6 +35,10 @@ struct GameState {
   int HexShrink = 0;
   Colour TextColour = Rgb(2, 2, 2);
   double canvasFontSize = 10;  // the board canvas font, changed by zoom
+
+  SchemeTable SchemeColours = StartSchemeColours();  // the current scheme's colours
+  int ButtonColourIndex = 0;   // the button colour's entry, once the appearance is applied
+  std::string SchemeListFile;  // AppFolder + "all.col"
 
   std::string MeaningsFile() const { return AppFolder + "mean3456.txt"; }
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A main window on a scratch program folder holding the shipped word data,
-// with the current folder moved there, and helpers to reach its controls.
+// A main window on a scratch program folder holding the shipped word data
+// and colour schemes, with the current folder moved there, and helpers to
+// reach its controls.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -32,7 +33,7 @@ class Form1Fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
-    for (const char* name : {"english3.txt", "mean3456.txt"})
+    for (const char* name : {"english3.txt", "mean3456.txt", "all.col"})
       fs::copy_file(kShipped + name, dir.File(name));
     oldDir = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(dir.Path()));

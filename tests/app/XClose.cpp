@@ -1,8 +1,9 @@
 // Test helper: waits for a top-level X window with the given title and asks
 // it to close the way a window manager's close box does (a WM_DELETE_WINDOW
-// message). Usage: qv_xclose TITLE [wait|close] [timeout-seconds]
-//   wait   exits 0 once the window is mapped
-//   close  sends the close request to it
+// message). Usage: qv_xclose TITLE [wait|close|geometry] [timeout-seconds]
+//   wait      exits 0 once the window is mapped
+//   close     sends the close request to it
+//   geometry  prints where it stands on the screen, as WIDTHxHEIGHT+X+Y
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -37,11 +38,12 @@ Window FindByTitle(Display* d, Window w, const std::string& title) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: qv_xclose TITLE wait|close [timeout]\n");
+    std::fprintf(stderr, "usage: qv_xclose TITLE wait|close|geometry [timeout]\n");
     return 2;
   }
   const std::string title = argv[1];
   const bool close = std::strcmp(argv[2], "close") == 0;
+  const bool geometry = std::strcmp(argv[2], "geometry") == 0;
   const int timeout = argc > 3 ? std::atoi(argv[3]) : 30;
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
@@ -56,6 +58,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (geometry) {
+    XWindowAttributes a;
+    Window child;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(d, w, &a) ||
+        !XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child)) {
+      std::fprintf(stderr, "qv_xclose: cannot read the window's geometry\n");
+      return 1;
+    }
+    std::printf("%dx%d+%d+%d\n", a.width, a.height, x, y);
   }
   if (close) {
     XEvent e{};

@@ -12,7 +12,7 @@ out="$3"        # where the copied picture and a screenshot go
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # A program folder of the test's own: the game writes beside itself.
-cp "$bin/quilvane" "$bin/qvtool" "$bin/english3.txt" "$bin/mean3456.txt" "$work/"
+cp "$bin/quilvane" "$bin/qvtool" "$bin/english3.txt" "$bin/mean3456.txt" "$bin/all.col" "$work/"
 head -n 3 "$bin/puzzles.txt" > "$work/puzzles.txt"
 "$work/qvtool" picture "$work/puzzles.txt" 1 --solution --png "$work/expected.png" >/dev/null
 
