@@ -84,8 +84,8 @@ void Form1::UpdateMarker() {
     return;
   }
   const int size = state_.geometry.MarkerSize;
-  const double x = b.CellX[b.CurRow][b.CurCol] + b.CellW / 4.0;
-  const double y = b.CellY[b.CurRow][b.CurCol] + b.CellH / 4.0;
+  double x = 0, y = 0;
+  MarkerPosition(b, b.CurRow, b.CurCol, x, y);
   Picture1->SetMarker(QRect(PxX(x), PxY(y), PxX(size), PxY(size)), true);
 }
 
@@ -211,6 +211,8 @@ void Form1::ZoomCommand(int index) {
   Picture1->Surface().SetFont(state_.settings.FontName, size);
   ApplyGeometry();
   DrawBoard(0);
+  // The marker stays on the selected cell, which has moved with the zoom.
+  UpdateMarker();
   Picture5->setUpdatesEnabled(true);
 }
 
