@@ -88,6 +88,11 @@ class Form1 : public QMainWindow, private Feedback {
   void WireBoardCanvas();
   void WireCluePage();
   void SetBusy(bool busy);
+  // Whether the player asked to leave while a long operation ran.
+  bool LeaveAsked() const { return closePending_ || exitPending_; }
+  // At the end of a long operation: closes the window when the close box
+  // was used meanwhile, or asks "Exit?" when Exit was chosen.
+  void LeaveIfAsked();
   void SetStatus(const std::string& text);
   void LayoutForSize(int size);
   // The window's part of a layout: cell size for the viewport, canvas
@@ -113,7 +118,8 @@ class Form1 : public QMainWindow, private Feedback {
   GameState state_;
   EventYield eventYield_;
   bool cancelRequested_ = false;
-  bool closePending_ = false;
+  bool closePending_ = false;  // the close box was used while busy
+  bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
   int dragX_ = 0;
   int dragY_ = 0;

@@ -115,7 +115,9 @@ void Form1::CreatePuzzle() {
   BoardModel fresh = state_.board;
   fresh.BoardSize = size;
   LayoutBoard(fresh);
-  GenerateResult result = GeneratePuzzle(fresh, state_.words, state_.random, *this);
+  GenerateResult result = cancelRequested_
+                              ? GenerateResult{false, "Puzzle creation cancelled"}
+                              : GeneratePuzzle(fresh, state_.words, state_.random, *this);
   std::string error;
   const std::string temp = TempPuzzleFile();
   if (result.ok && !WritePuzzleRecord(fresh, temp, 0, &error))
@@ -123,8 +125,8 @@ void Form1::CreatePuzzle() {
   if (!result.ok) {
     SetStatus("");
     SetBusy(false);
-    if (!closePending_) MsgboxA(result.message, "vbok+vbcritical");
-    if (closePending_) close();
+    if (!LeaveAsked()) MsgboxA(result.message, "vbok+vbcritical");
+    LeaveIfAsked();
     return;
   }
   state_.puzzle.PuzCount = 1;
@@ -134,7 +136,7 @@ void Form1::CreatePuzzle() {
   ShowClues();
   SetStatus("Puzzle created ...");
   SetBusy(false);
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 void Form1::LoadDictionaryCommand() {
@@ -147,7 +149,7 @@ void Form1::LoadDictionaryCommand() {
   ReadDictionary(state_.words, path, *this);
   UpdateDictionaryLabel();
   SetBusy(false);
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 std::string Form1::ChooseFile(const std::string& title, const std::string& types,

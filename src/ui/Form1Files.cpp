@@ -15,10 +15,13 @@ namespace qv {
 
 namespace {
 
-// Feedback of the shuffle tool: progress in the window caption.
+// Feedback of the shuffle tool: progress in the window caption; stops when
+// the window's cancel flag is raised.
 class CaptionFeedback : public Feedback {
  public:
-  CaptionFeedback(QWidget* window, EventYield& yield) : window_(window), yield_(yield) {}
+  CaptionFeedback(QWidget* window, EventYield& yield, const bool& cancel)
+      : window_(window), yield_(yield), cancel_(cancel) {}
+  bool CancelRequested() override { return cancel_; }
   void Status(const std::string& text) override { caption_ = text; }
   void Yield() override {
     if (!caption_.empty()) window_->setWindowTitle(QString::fromLatin1(caption_.c_str()));
@@ -28,6 +31,7 @@ class CaptionFeedback : public Feedback {
  private:
   QWidget* window_;
   EventYield& yield_;
+  const bool& cancel_;
   std::string caption_;
 };
 
@@ -153,16 +157,16 @@ void Form1::ShufflePuzzleFileCommand() {
   }
   BusyCursor busy;
   SetBusy(true);
-  CaptionFeedback progress(this, eventYield_);
+  CaptionFeedback progress(this, eventYield_, cancelRequested_);
   ShuffleResult r = ShufflePuzzleFile(state_.puzzle.PuzFile, state_.random, progress);
   progress.Yield();
   SetBusy(false);
   if (!r.ok) {
-    MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
+    if (!LeaveAsked()) MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
   } else {
     PlainMessage(this, ShuffleDoneMessage(r.outputPath));
   }
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 }  // namespace qv

@@ -2,8 +2,11 @@
 // whose press opens a message box, leaving while a long operation runs,
 // labels with long texts and the clue page under the mouse wheel.
 #include <QLabel>
+#include <QTimer>
+#include <filesystem>
 
 #include "app/Form1Fixture.h"
+#include "common/MenuEvents.h"
 
 namespace {
 
@@ -44,6 +47,66 @@ TEST_F(Form1ControlsTest, ButtonWhosePressOpenedAMessageBoxLooksReleasedAfterwar
   Release("cmdverify");
   EXPECT_EQ(verify->BorderStyle(), 0);
   EXPECT_EQ(ups, 2);
+}
+
+// Word lists that pass every check before the start but never fill a
+// board: the three-letter words' letters are in no six-letter word.
+std::vector<std::string> UnfillableWords() {
+  std::vector<std::string> words(60, "XYZ");
+  words.push_back("ABCD");
+  words.push_back("ABCDE");
+  words.insert(words.end(), 60, "ABCDEF");
+  return words;
+}
+
+// A dictionary big enough that reading it takes a good while.
+std::vector<std::string> HugeDictionary() {
+  std::vector<std::string> words;
+  words.reserve(600000);
+  std::string w = "AAAAAA";
+  for (int i = 0; i < 600000; ++i) {
+    for (int k = 5; k >= 0 && ++w[k] > 'Z'; --k) w[k] = 'A';
+    words.push_back(w.substr(0, 3 + i % 4));
+  }
+  return words;
+}
+
+TEST_F(Form1ControlsTest, ExitWhileBusyStopsTheOperationThenAsks) {
+  // While the dictionary is read at start-up: answered No, the program goes
+  // on without the half-read dictionary.
+  WriteLines(dir.File("english3.txt"), HugeDictionary());
+  window = std::make_unique<Form1>(dir.Path() + "/");
+  window->show();
+  const std::string config = dir.File("quilvane.cfg");
+  std::filesystem::remove(config);
+  {
+    QTimer::singleShot(0, window.get(), [this] { ChooseMenuEntry(window.get(), "mnumain", "cmdexitx"); });
+    ModalAnswer answer({qvtest::Click("No")});
+    window->DeferredStartUp();
+    EXPECT_TRUE(answer.Done()) << "no Exit? question";
+  }
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->Busy());
+  EXPECT_EQ(State().words.Words3.ListCount(), 0) << "the dictionary read was not stopped";
+  EXPECT_FALSE(std::filesystem::exists(config));
+
+  // While a creation runs: answered Yes, the creation stops and the
+  // program ends with the configuration saved.
+  WriteLines(dir.File("english3.txt"), UnfillableWords());
+  window.reset();
+  Start();
+  std::filesystem::remove(config);
+  Child<QLabel>("Label3")->setText("7");
+  {
+    QTimer::singleShot(50, window.get(), [this] { ChooseMenuEntry(window.get(), "mnumain", "cmdexitx"); });
+    ModalAnswer answer({qvtest::Click("Yes")});
+    Click("cmdcreate");
+    EXPECT_TRUE(answer.Done()) << "no Exit? question";
+  }
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->Busy());
+  EXPECT_EQ(State().board.BoardSize, -1) << "nothing half-made on the board";
+  EXPECT_TRUE(std::filesystem::exists(config));
 }
 
 }  // namespace
