@@ -266,6 +266,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     AdvanceSizeLabel();
     return true;
   }
+  if (watched == picouter && event->type() == QEvent::Wheel) {
+    ScrollCluePage(*static_cast<QWheelEvent*>(event));
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && Busy()) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QWheelEvent;
 
 namespace qv {
 
@@ -87,6 +88,7 @@ class Form1 : public QMainWindow, private Feedback {
   void LoadEvent();
   void WireBoardCanvas();
   void WireCluePage();
+  void ScrollCluePage(const QWheelEvent& wheel);
   void SetBusy(bool busy);
   // Whether the player asked to leave while a long operation ran.
   bool LeaveAsked() const { return closePending_ || exitPending_; }

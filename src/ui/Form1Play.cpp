@@ -1,8 +1,10 @@
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QWheelEvent>
 
 #include "board/BoardDrawing.h"
 #include "board/Zoom.h"
@@ -249,6 +251,20 @@ void Form1::WireCluePage() {
     int top = ClueDragTop(picinner->y(), picinner->height(), picouter->height(), p.y() - clueDragY_);
     picinner->move(picinner->x(), top);
   });
+  // The wheel over the page reaches its viewport, which does not move.
+  picouter->installEventFilter(this);
+}
+
+void Form1::ScrollCluePage(const QWheelEvent& wheel) {
+  // A touchpad reports pixels; a wheel notch (120) scrolls the system's
+  // number of lines of the page's text.
+  int delta = wheel.pixelDelta().y();
+  if (delta == 0) {
+    const double linePx = PxY(picinner->Surface().TextHeight("X"));
+    delta = qRound(wheel.angleDelta().y() / 120.0 * QApplication::wheelScrollLines() * linePx);
+  }
+  picinner->move(picinner->x(),
+                 ClueWheelTop(picinner->y(), picinner->height(), picouter->height(), delta));
 }
 
 }  // namespace qv

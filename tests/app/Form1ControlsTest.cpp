@@ -3,6 +3,7 @@
 // labels with long texts and the clue page under the mouse wheel.
 #include <QLabel>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "app/Form1Fixture.h"
@@ -12,6 +13,16 @@ namespace {
 
 using namespace qvtest;
 using Form1ControlsTest = Form1Fixture;
+
+// One notch of a mouse wheel over w (negative turns towards the player,
+// which scrolls down).
+void Wheel(QWidget* w, int notches, QPoint pos = {}) {
+  if (pos.isNull()) pos = w->rect().center();
+  QWheelEvent e(QPointF(pos), QPointF(w->mapToGlobal(pos)), QPoint(), QPoint(0, 120 * notches),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QApplication::instance()->notify(w, &e);
+}
 
 TEST_F(Form1ControlsTest, ButtonWhosePressOpenedAMessageBoxLooksReleasedAfterwards) {
   WritePuzzles(1);
@@ -107,6 +118,41 @@ TEST_F(Form1ControlsTest, ExitWhileBusyStopsTheOperationThenAsks) {
   EXPECT_FALSE(window->Busy());
   EXPECT_EQ(State().board.BoardSize, -1) << "nothing half-made on the board";
   EXPECT_TRUE(std::filesystem::exists(config));
+}
+
+TEST_F(Form1ControlsTest, MouseWheelScrollsTheCluePageAndDraggingStillWorks) {
+  WritePuzzles(1);
+  Start();
+  QWidget* page = Child<QWidget>("picinner");
+  QWidget* viewport = Child<QWidget>("picouter");
+  const int lowest = viewport->height() - page->height();  // page bottom at the viewport's bottom
+  ASSERT_LT(lowest, -60) << "the page must be longer than its viewport";
+
+  Wheel(page, 1);
+  EXPECT_EQ(page->y(), 0) << "the top of the page stays at the top";
+  Wheel(page, -1);
+  const int step = -page->y();
+  EXPECT_GT(step, 10);
+  EXPECT_LT(step, viewport->height());
+  Wheel(viewport, -1, QPoint(2, 2));  // on the strip around the page
+  EXPECT_EQ(page->y(), -2 * step);
+  Wheel(page, 1);
+  EXPECT_EQ(page->y(), -step);
+  for (int i = 0; i < 200; ++i) Wheel(page, -1);
+  EXPECT_EQ(page->y(), lowest) << "the end of the page stays at the bottom";
+  Wheel(page, 200);
+  EXPECT_EQ(page->y(), 0);
+
+  // Dragging as before: up scrolls, down from the top is refused.
+  MousePress(page, Qt::LeftButton, {}, QPoint(20, 100));
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, QPoint(20, 130));
+  EXPECT_EQ(page->y(), 0);
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, QPoint(20, 60));
+  EXPECT_EQ(page->y(), -40);
+  MouseRelease(page, Qt::LeftButton, {}, QPoint(20, 60));
+  // The board canvas does not take the wheel for the clue page.
+  Wheel(Child<QWidget>("Picture1"), -1);
+  EXPECT_EQ(page->y(), -40);
 }
 
 }  // namespace
