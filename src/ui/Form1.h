@@ -24,6 +24,7 @@ namespace qv {
 
 class BoardCanvas;
 class BoxControl;
+class FitLabel;
 class FNDialog;
 class MsgForm;
 
@@ -138,11 +139,11 @@ class Form1 : public QMainWindow, private Feedback {
   BoxControl* cmdverify = nullptr;
   std::array<BoxControl*, 3> cmdzoom{};
   BoxControl* cmdundo = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Statx = nullptr;
+  FitLabel* Label1 = nullptr;
+  FitLabel* Label2 = nullptr;
+  FitLabel* Label3 = nullptr;
+  FitLabel* Label4 = nullptr;
+  FitLabel* Statx = nullptr;
   QWidget* Picture5 = nullptr;
   BoardCanvas* Picture1 = nullptr;
   QGroupBox* Frame1 = nullptr;

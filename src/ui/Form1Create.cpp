@@ -13,6 +13,7 @@
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
 #include "ui/FNDialog.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1.h"
 
 namespace qv {
@@ -48,7 +49,7 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   if (state_.board.BoardSize != sizeBefore) FitCanvas();
   state_.undo.Clear();
   UpdatePuzzleLabels();
-  Label3->setText(QString::fromStdString(NumText(state_.board.BoardSize)));
+  Label3->SetFullText(QString::fromStdString(NumText(state_.board.BoardSize)));
   Picture1->setFocus();
   return outcome;
 }
@@ -59,14 +60,14 @@ void Form1::ReportNoPuzzles(const std::string& file) {
 
 void Form1::UpdatePuzzleLabels() {
   const PuzzleState& p = state_.puzzle;
-  Label1->setText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
-  Label4->setText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
-  Label4->setToolTip(QString::fromLatin1(p.PuzFile.c_str()));
+  Label1->SetFullText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
+  Label4->SetOwnToolTip(QString::fromLatin1(p.PuzFile.c_str()));
+  Label4->SetFullText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
 }
 
 void Form1::UpdateDictionaryLabel() {
-  Label2->setText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
-  Label2->setToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
+  Label2->SetOwnToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
+  Label2->SetFullText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
 }
 
 void Form1::AdvanceSizeLabel() {
@@ -79,7 +80,7 @@ void Form1::AdvanceSizeLabel() {
     case 0: n = 7; break;
     default: break;
   }
-  Label3->setText(QString::fromStdString(NumText(n)));
+  Label3->SetFullText(QString::fromStdString(NumText(n)));
 }
 
 std::string Form1::TempPuzzleFile() const {

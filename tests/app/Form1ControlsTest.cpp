@@ -3,6 +3,7 @@
 // labels with long texts and the clue page under the mouse wheel.
 #include <QLabel>
 #include <QTimer>
+#include <fstream>
 #include <QWheelEvent>
 #include <filesystem>
 
@@ -153,6 +154,71 @@ TEST_F(Form1ControlsTest, MouseWheelScrollsTheCluePageAndDraggingStillWorks) {
   // The board canvas does not take the wheel for the clue page.
   Wheel(Child<QWidget>("Picture1"), -1);
   EXPECT_EQ(page->y(), -40);
+}
+
+// Whether the label's text, in its font, fits inside its frame and indent.
+bool FitsItsLabel(const QLabel* l) {
+  return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width() - l->indent();
+}
+
+TEST_F(Form1ControlsTest, LabelsShowTheirWholeTextForHugeCountsAndLongNames) {
+  // Ten million lines, real records first and last, under a long name.
+  const std::string record = [&] {
+    WritePuzzles(1, "one.txt");
+    std::vector<std::string> lines;
+    qv::ReadAllLines(dir.File("one.txt"), lines);
+    return lines.at(0);
+  }();
+  const std::string big =
+      dir.File("a-collection-of-ten-million-hexagonal-puzzles-kept-for-the-long-winter.txt");
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << record << "\r\n";
+    std::string block;
+    for (int i = 0; i < 64 * 1024; ++i) block += "x\r\n";
+    const int fillers = 10000000 - 2;
+    for (int i = 0; i < fillers / (64 * 1024); ++i) out << block;
+    for (int i = 0; i < fillers % (64 * 1024); ++i) out << "x\r\n";
+    out << record << "\r\n";
+  }
+  Start();
+  {
+    ModalAnswer answer({TypeFileName(big)});
+    ChooseMenuEntry(window.get(), "mnumain", "mnuloadpuzfile");
+    EXPECT_TRUE(answer.Done());
+  }
+  auto* position = Child<QLabel>("Label1");
+  auto* name = Child<QLabel>("Label4");
+  EXPECT_EQ(position->text(), "p# 1 of 10000000");
+  EXPECT_TRUE(FitsItsLabel(position));
+  Click("cmdarrow2", Qt::RightButton);
+  EXPECT_EQ(position->text(), "p# 10000000 of 10000000");
+  EXPECT_TRUE(FitsItsLabel(position)) << "cut off";
+  // The long name: shown whole or with its middle elided, the full path
+  // in the tool tip.
+  EXPECT_TRUE(FitsItsLabel(name)) << name->text().toStdString();
+  EXPECT_TRUE(name->text().startsWith("a-col")) << name->text().toStdString();
+  EXPECT_TRUE(name->text().endsWith("winter.txt")) << name->text().toStdString();
+  EXPECT_EQ(name->toolTip().toStdString(), big);
+
+  // A dictionary of a long name likewise.
+  const std::string dict = dir.File("the-complete-dictionary-of-three-to-six-letter-words.txt");
+  std::filesystem::copy_file(kShipped + "english3.txt", dict);
+  {
+    ModalAnswer answer({TypeFileName(dict)});
+    Click("cmdloaddict");
+    EXPECT_TRUE(answer.Done());
+  }
+  auto* dictionary = Child<QLabel>("Label2");
+  EXPECT_TRUE(FitsItsLabel(dictionary)) << dictionary->text().toStdString();
+  EXPECT_TRUE(dictionary->text().startsWith("the-c") && dictionary->text().endsWith(".txt")) << dictionary->text().toStdString();
+  EXPECT_EQ(dictionary->toolTip().toStdString(), dict);
+  // The short names of every day are shown whole.
+  Child<QLabel>("Label3")->setText("7");
+  Click("cmdcreate");
+  EXPECT_EQ(name->text(), "tempquilvanepuzzle.txt");
+  EXPECT_TRUE(FitsItsLabel(name));
+  EXPECT_EQ(position->text(), "p# 1 of 1");
 }
 
 }  // namespace
