@@ -101,6 +101,13 @@ class Form1 : public QMainWindow, private Feedback {
   // The window's part of a layout: cell size for the viewport, canvas
   // position and size, undo list emptied, "Clues" caption.
   void FitCanvas();
+  // After a load: the whole board in the viewport. A new layout starts at
+  // the layout's size; the same layout keeps the current zoom when the
+  // board fits the viewport there, and the canvas goes back to its place
+  // when part of the board lies outside.
+  void ShowWholeBoard(bool newLayout);
+  // One zoom step by button index (0 out, 1 in, 2 reset), without drawing.
+  void Zoom(int index);
   void ApplyGeometry();
   void HideMarker();
   void ShowMarkerColours();

@@ -45,8 +45,8 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
     return outcome;
   }
   if (outcome != LoadOutcome::Loaded) return outcome;
-  // A record of another size was laid out by the loader; fit the canvas.
-  if (state_.board.BoardSize != sizeBefore) FitCanvas();
+  // A record of another size was laid out by the loader.
+  ShowWholeBoard(state_.board.BoardSize != sizeBefore);
   state_.undo.Clear();
   UpdatePuzzleLabels();
   Label3->SetFullText(QString::fromStdString(NumText(state_.board.BoardSize)));

@@ -1,5 +1,7 @@
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
+#include <algorithm>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -203,15 +205,34 @@ void Form1::ShowSolutionReleased() {
   Frame1->setTitle("Clues");
 }
 
-void Form1::ZoomCommand(int index) {
-  if (Busy() || state_.board.BoardSize < 0) return;
-  Picture5->setUpdatesEnabled(false);
+void Form1::Zoom(int index) {
   double size = Picture1->Surface().FontSize();
   ZoomStep(state_.board, size, index, state_.settings.FontSize);
-  if (index == 2) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  if (index == kZoomReset) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   state_.canvasFontSize = size;
   Picture1->Surface().SetFont(state_.settings.FontName, size);
   ApplyGeometry();
+}
+
+void Form1::ShowWholeBoard(bool newLayout) {
+  if (newLayout) FitCanvas();
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  const double pen = state_.settings.BorderWidth * std::max(tx, ty);
+  const double viewW = Picture5->width() * tx, viewH = Picture5->height() * ty;
+  auto fitsAt = [&](double left, double top) {
+    return BoardInViewport(state_.geometry, left, top, viewW, viewH, pen);
+  };
+  if (newLayout || !fitsAt(PxX(kCanvasOffset) * tx, PxY(kCanvasOffset) * ty)) {
+    Zoom(kZoomReset);
+  } else if (!fitsAt(Picture1->x() * tx, Picture1->y() * ty)) {
+    Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  }
+}
+
+void Form1::ZoomCommand(int index) {
+  if (Busy() || state_.board.BoardSize < 0) return;
+  Picture5->setUpdatesEnabled(false);
+  Zoom(index);
   DrawBoard(0);
   // The marker stays on the selected cell, which has moved with the zoom.
   UpdateMarker();
