@@ -33,7 +33,7 @@ class RecordingSurface : public DrawSurface {
   void Clear(Colour background) override;
   void SetFont(const std::string& name, double points) override;
   double FontSize() const override { return fontSize_; }
-  const std::string& FontName() const { return fontName_; }
+  std::string FontName() const override { return fontName_; }
   void SetPenWidth(int pixels) override { penWidth_ = pixels; }
   void SetPenColour(Colour colour) override { pen_ = colour; }
   void SetFillColour(Colour colour) override { fill_ = colour; }
@@ -42,6 +42,8 @@ class RecordingSurface : public DrawSurface {
   void Circle(double cx, double cy, double radius, Colour outline) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
+  // The whole line box.
+  InkBox TextInk(const std::string& text) const override;
 
   const std::vector<DrawOp>& Ops() const { return ops_; }
   std::vector<DrawOp> OpsOf(DrawOp::Kind kind) const;

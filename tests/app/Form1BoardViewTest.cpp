@@ -3,10 +3,15 @@
 // the hexagon numbers inside their discs. Zoom, pointing and typing go
 // through real events; the geometry is read from the model and the canvas.
 #include <QLabel>
+#include <cmath>
 
 #include "app/Form1Fixture.h"
 #include "board/Play.h"
 #include "common/MenuEvents.h"
+#include "board/BoardDrawing.h"
+#include "platform/RecordingSurface.h"
+#include "platform/gui/PainterSurface.h"
+#include "platform/gui/ScreenUnits.h"
 
 namespace {
 
@@ -129,6 +134,145 @@ TEST_F(Form1BoardViewTest, EveryLoadAndCreationShowsTheWholeBoard) {
   ASSERT_LT(canvas->x(), -100);
   Click("cmdarrow2");
   ExpectWholeBoardShown("drag, then the next puzzle");
+}
+
+// Ink of a letter on the canvas image: the reds of given and entered
+// letters, not the black and white of lines, fill and numbers.
+bool LetterInk(QRgb p) { return qRed(p) - qGreen(p) > 40 && qRed(p) - qBlue(p) > 40; }
+
+// The zoom states looked at: zoomed out to the smallest font, the layout's
+// size, and zoomed in five steps.
+const std::vector<std::vector<const char*>> kZoomSteps = {
+    {"cmdzoom0", "cmdzoom0", "cmdzoom0", "cmdzoom0"},
+    {"cmdzoom2"},
+    {"cmdzoom1", "cmdzoom1", "cmdzoom1", "cmdzoom1", "cmdzoom1"},
+};
+
+TEST_F(Form1BoardViewTest, LettersStayWholeBesideTheMarkerAndCentredAtEveryZoomStep) {
+  WritePuzzles(1);
+  Start();
+  auto* canvas = Child<qv::BoardCanvas>("Picture1");
+  const BoardModel& b = State().board;
+  // Every open cell of two hexagons gets an "H" (its ink is symmetric).
+  for (int h : {1, 9}) {
+    for (int k = 1; k <= 6; ++k) {
+      const int cell = b.InsideCell[h][k];
+      const int r = b.CellRow[cell], c = b.CellCol[cell];
+      if (b.GivenCell[r][c]) continue;
+      MouseMove(canvas, CellPoint(r, c));
+      KeyClicks(canvas, "h");
+    }
+  }
+  const double tpp = TwipsPerPixel(canvas);
+  for (const auto& steps : kZoomSteps) {
+    for (const char* button : steps) Click(button);
+    SCOPED_TRACE("cell " + std::to_string(b.CellW) + " x " + std::to_string(b.CellH));
+    for (int h : {1, 9}) {
+      const int x = b.CellX[b.HexRow[h]][b.HexCol[h]];
+      // The centres of the three columns between the dividing lines, which
+      // stand 40 twips inside the block's inner cell edges.
+      const double centres[] = {(x + x + b.CellW - 40) / 2.0, x + 1.5 * b.CellW,
+                                (x + 2 * b.CellW + 40 + x + 3 * b.CellW) / 2.0};
+      for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("hexagon " + std::to_string(h) + " letter " + std::to_string(k));
+        const int cell = b.InsideCell[h][k];
+        const int r = b.CellRow[cell], c = b.CellCol[cell];
+        MouseMove(canvas, CellPoint(r, c));
+        ASSERT_EQ(b.CurRow, r);
+        ASSERT_TRUE(canvas->MarkerVisible());
+        const QRect marker = canvas->MarkerRect();
+        const QImage& image = canvas->Surface().Image();
+        const QRect cellPx(qFloor(b.CellX[r][c] / tpp) - 3, qFloor(b.CellY[r][c] / tpp),
+                           qCeil(b.CellW / tpp) + 6, qCeil(b.CellH / tpp));
+        QRect ink;
+        int covered = 0;
+        for (int py = cellPx.top(); py <= cellPx.bottom(); ++py)
+          for (int px = cellPx.left(); px <= cellPx.right(); ++px) {
+            if (!LetterInk(image.pixel(px, py))) continue;
+            ink |= QRect(px, py, 1, 1);
+            if (marker.contains(px, py)) ++covered;
+          }
+        if (ink.isEmpty()) {
+          ADD_FAILURE() << "no letter drawn";
+          continue;
+        }
+        EXPECT_EQ(covered, 0) << "the marker hides " << covered << " pixels of the letter";
+        const double inkCentre = (ink.left() + ink.right() + 1) / 2.0;
+        const bool typed = !b.GivenCell[r][c];
+        if (typed) {
+          EXPECT_NEAR(inkCentre, centres[k == 1 || k == 6 ? 0 : (k == 2 || k == 5 ? 1 : 2)] / tpp, 1.5)
+              << "not centred across its column";
+        }
+      }
+    }
+  }
+}
+
+// A drawing surface that records what is drawn but measures texts as the
+// board canvas does, with the same font and the glyphs' own ink.
+class MeasuredRecording : public qv::RecordingSurface {
+ public:
+  MeasuredRecording()
+      : RecordingSurface(qv::ScreenTwipsPerPixelX(), qv::ScreenTwipsPerPixelY()),
+        real_(qv::ScreenTwipsPerPixelX(), qv::ScreenTwipsPerPixelY()) {}
+  void SetFont(const std::string& name, double points) override {
+    RecordingSurface::SetFont(name, points);
+    real_.SetFont(name, points);
+  }
+  double TextWidth(const std::string& text) const override { return real_.TextWidth(text); }
+  double TextHeight(const std::string& text) const override { return real_.TextHeight(text); }
+  qv::InkBox TextInk(const std::string& text) const override { return real_.TextInk(text); }
+  // The ink of a recorded text, in its font, where it was printed.
+  qv::InkBox InkOf(const qv::DrawOp& op) {
+    real_.SetFont(FontName(), op.fontSize);
+    qv::InkBox ink = real_.TextInk(op.text);
+    real_.SetFont(FontName(), FontSize());
+    ink.left += op.x1;
+    ink.top += op.y1;
+    return ink;
+  }
+
+ private:
+  qv::PainterSurface real_;
+};
+
+TEST_F(Form1BoardViewTest, HexagonNumbersFitInsideTheirDiscsAtEveryZoomStep) {
+  WritePuzzles(1);
+  Start();
+  ASSERT_EQ(State().board.BoardSize, 22);
+  auto* canvas = Child<qv::BoardCanvas>("Picture1");
+  std::vector<std::vector<const char*>> steps = kZoomSteps;
+  steps.push_back(std::vector<const char*>(12, "cmdzoom1"));  // on to the largest font
+  for (const auto& zoom : steps) {
+    for (const char* button : zoom) Click(button);
+    const BoardModel& b = State().board;
+    SCOPED_TRACE("font " + std::to_string(State().canvasFontSize));
+    // The window's board drawn again with its canvas font, recorded.
+    MeasuredRecording surface;
+    surface.SetFont(canvas->Surface().FontName(), canvas->Surface().FontSize());
+    qv::DrawBoard(surface, b, State().geometry, qv::BoardColours{}, 0);
+    const auto circles = surface.OpsOf(qv::DrawOp::Kind::Circle);
+    int checked = 0;
+    for (const auto& op : surface.OpsOf(qv::DrawOp::Kind::Text)) {
+      const int n = std::atoi(op.text.c_str());
+      if (n < 1 || op.text != std::to_string(n)) continue;  // a letter
+      const double cx = b.CellX[b.HexRow[n] + 1][b.HexCol[n] + 1] + b.CellW / 2.0;
+      const double cy = b.CellY[b.HexRow[n] + 1][b.HexCol[n] + 1];
+      const qv::DrawOp* disc = nullptr;
+      for (const auto& c : circles)
+        if (std::abs(c.x1 - cx) < 1 && std::abs(c.y1 - cy) < 1) disc = &c;
+      ASSERT_NE(disc, nullptr) << "no disc under " << n;
+      // Every corner of the digits' ink inside the disc's outline, clear
+      // of its pen.
+      const qv::InkBox ink = surface.InkOf(op);
+      const double pen = qv::ScreenTwipsPerPixelX();
+      for (double px : {ink.left, ink.left + ink.width})
+        for (double py : {ink.top, ink.top + ink.height})
+          EXPECT_LE(std::hypot(px - cx, py - cy), disc->x2 - pen) << "number " << n << " overflows its disc";
+      ++checked;
+    }
+    EXPECT_EQ(checked, b.HexCount);
+  }
 }
 
 }  // namespace
