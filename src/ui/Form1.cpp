@@ -166,6 +166,7 @@ void Form1::BuildWindow() {
   WireBoardCanvas();
   WireCluePage();
   BuildMenus();
+  BuildHiddenButtons(client);
   // The window keeps its designed size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPushButton;
 class QWheelEvent;
 
 namespace qv {
@@ -62,6 +63,10 @@ class Form1 : public QMainWindow, private Feedback {
   void ShufflePuzzleFileCommand();
   void SaveOptionsCommand();
   void ExitCommand();
+  // The commands of the two buttons outside the visible area: the meanings
+  // look-up check and the batch of puzzles (see creation/BatchCreation.h).
+  void VerifyCluesCommand();
+  void CreateMultiCommand();
 
   // Redraws the board canvas (showAll 1: every solution letter).
   void DrawBoard(int showAll);
@@ -86,6 +91,9 @@ class Form1 : public QMainWindow, private Feedback {
 
   void BuildWindow();
   void BuildMenus();
+  void BuildHiddenButtons(QWidget* client);
+  // The system's plain message box with an OK button.
+  void PlainMessageBox(const std::string& text);
   void LoadEvent();
   void WireBoardCanvas();
   void WireCluePage();
@@ -159,6 +167,8 @@ class Form1 : public QMainWindow, private Feedback {
   QListWidget* List2a = nullptr;
   QListWidget* List2b = nullptr;
   FNDialog* gf1 = nullptr;
+  QPushButton* Command1 = nullptr;  // "verifyclues"
+  QPushButton* Command3 = nullptr;  // "CreateMulti"
 
   QMenu* mnumain = nullptr;
   QMenu* mnudictx = nullptr;

@@ -9,31 +9,12 @@
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "ui/BoxControl.h"
+#include "ui/CaptionFeedback.h"
 #include "ui/Form1.h"
 
 namespace qv {
 
 namespace {
-
-// Feedback of the shuffle tool: progress in the window caption; stops when
-// the window's cancel flag is raised.
-class CaptionFeedback : public Feedback {
- public:
-  CaptionFeedback(QWidget* window, EventYield& yield, const bool& cancel)
-      : window_(window), yield_(yield), cancel_(cancel) {}
-  bool CancelRequested() override { return cancel_; }
-  void Status(const std::string& text) override { caption_ = text; }
-  void Yield() override {
-    if (!caption_.empty()) window_->setWindowTitle(QString::fromLatin1(caption_.c_str()));
-    yield_();
-  }
-
- private:
-  QWidget* window_;
-  EventYield& yield_;
-  const bool& cancel_;
-  std::string caption_;
-};
 
 void PlainMessage(QWidget* parent, const std::string& text) {
   QMessageBox::information(parent, QStringLiteral("Quilvane"), QString::fromLatin1(text.c_str()));
