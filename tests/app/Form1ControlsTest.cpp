@@ -144,16 +144,22 @@ TEST_F(Form1ControlsTest, MouseWheelScrollsTheCluePageAndDraggingStillWorks) {
   Wheel(page, 200);
   EXPECT_EQ(page->y(), 0);
 
-  // Dragging as before: up scrolls, down from the top is refused.
-  MousePress(page, Qt::LeftButton, {}, QPoint(20, 100));
-  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, QPoint(20, 130));
+  // Dragging as before, from where the wheel left the page: up scrolls on,
+  // a top below the viewport's top is refused. The pointer is given in the
+  // viewport, which stays put.
+  Wheel(page, -1);
+  auto at = [&](int viewportY) { return QPoint(20, viewportY - page->y()); };
+  MousePress(page, Qt::LeftButton, {}, at(100));  // grabbed 100 + step below the top
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, at(70));
+  EXPECT_EQ(page->y(), -step - 30);
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, at(100 + step + 1));
+  EXPECT_EQ(page->y(), -step - 30);
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, at(100 + step));
   EXPECT_EQ(page->y(), 0);
-  SendMouse(page, QEvent::MouseMove, Qt::NoButton, {}, QPoint(20, 60));
-  EXPECT_EQ(page->y(), -40);
-  MouseRelease(page, Qt::LeftButton, {}, QPoint(20, 60));
+  MouseRelease(page, Qt::LeftButton, {}, at(100 + step));
   // The board canvas does not take the wheel for the clue page.
   Wheel(Child<QWidget>("Picture1"), -1);
-  EXPECT_EQ(page->y(), -40);
+  EXPECT_EQ(page->y(), 0);
 }
 
 // Whether the label's text, in its font, fits inside its frame and indent.

@@ -16,9 +16,10 @@ using namespace qvtest;
 
 class Form1HiddenTest : public Form1Fixture {
  protected:
-  // Clicks the hidden button and returns the text of the plain message box
-  // it shows, answered with OK.
-  QString ClickForMessage(const char* button) {
+  // Clicks the hidden button and returns the text of the message it shows,
+  // answered with its OK: the system's plain message box, or else the
+  // program's own.
+  QString ClickForMessage(const char* button, bool systemBox = true) {
     QString text;
     bool plain = false;
     ModalAnswer answer({[&](QWidget* modal) {
@@ -28,11 +29,11 @@ class Form1HiddenTest : public Form1Fixture {
       } else {
         for (auto* l : modal->findChildren<QLabel*>()) text += l->text();
       }
-      ClickCaption(modal, "OK");
+      ClickCaption(modal, systemBox ? "OK" : "Ok");
     }});
     Click(button);
     EXPECT_TRUE(answer.Done()) << "no message";
-    EXPECT_TRUE(plain) << "not the system's plain message box: " << text.toStdString();
+    EXPECT_EQ(plain, systemBox) << "which message box: " << text.toStdString();
     return text;
   }
   std::vector<std::string> BatchLines() {
@@ -110,13 +111,7 @@ TEST_F(Form1HiddenTest, CreateMultiAppendsTheBatchWhileTheProgramIsBusy) {
 TEST_F(Form1HiddenTest, EscapeStopsCreateMulti) {
   Start();
   QTimer::singleShot(0, window.get(), [this] { KeyClick(window.get(), Qt::Key_Escape); });
-  QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
-  Click("Command3");
-  EXPECT_TRUE(answer.Done());
+  const QString shown = ClickForMessage("Command3", false);
   EXPECT_TRUE(shown.contains("cancelled")) << shown.toStdString();
   EXPECT_FALSE(window->Busy());
   EXPECT_TRUE(BatchLines().empty()) << "nothing appended";
