@@ -20,6 +20,12 @@ bool ReadDictionary(WordStore& store, const std::string& path, Feedback& feedbac
   std::string line;
   while (reader.ReadLine(line)) {
     feedback.Yield();
+    if (feedback.CancelRequested()) {
+      // Half a dictionary would pass for the whole one: leave none.
+      for (int n = 3; n <= 6; ++n) store.WordsOfLength(n)->Clear();
+      feedback.Status("Dictionary reading cancelled");
+      return false;
+    }
     AddDictionaryLine(store, line);
   }
   IndexSixLetterWords(store);

@@ -14,7 +14,9 @@ namespace qv {
 // kept) and only lines of 3 to 6 characters are words. Reports "Reading
 // Dictionary ..." and "Dictionary read" and yields once per line. A file that
 // cannot be opened leaves the lists empty, reports "Dictionary not found: "
-// and the path, and gives false.
+// and the path, and gives false. A cancel requested through the feedback
+// stops the reading, leaves the lists empty, reports "Dictionary reading
+// cancelled" and gives false.
 bool ReadDictionary(WordStore& store, const std::string& path, Feedback& feedback);
 
 // The first n characters of word sorted ascending by character code

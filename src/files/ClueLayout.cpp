@@ -114,4 +114,9 @@ int ClueDragTop(int currentTop, int pageHeight, int viewportHeight, int proposed
   return proposedTop <= 0 ? proposedTop : currentTop;
 }
 
+int ClueWheelTop(int currentTop, int pageHeight, int viewportHeight, int delta) {
+  const int lowest = std::min(0, viewportHeight - pageHeight);
+  return std::clamp(currentTop + delta, lowest, 0);
+}
+
 }  // namespace qv

@@ -54,4 +54,9 @@ int ClueGrabOffset(double pointerY, int pageTop);
 // bottom; a top above 0 is refused as a whole; anything else moves.
 int ClueDragTop(int currentTop, int pageHeight, int viewportHeight, int proposedTop);
 
+// New page top when the mouse wheel moves the page by `delta` (positive
+// down): the page's top stays at or above the viewport's top, and its
+// bottom at or below the viewport's bottom while the page is the longer.
+int ClueWheelTop(int currentTop, int pageHeight, int viewportHeight, int delta);
+
 }  // namespace qv

@@ -16,6 +16,15 @@
 
 namespace qv {
 
+// Where the ink of a printed text lies, in twips, relative to the top-left
+// corner of its line (the print position).
+struct InkBox {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
 struct PixelPoint {
   int x = 0;
   int y = 0;
@@ -32,6 +41,8 @@ class DrawSurface {
   // Clears the whole surface to a colour.
   virtual void Clear(Colour background) = 0;
   virtual void SetFont(const std::string& name, double points) = 0;
+  // The font's face name, as last set.
+  virtual std::string FontName() const = 0;
   // The font size actually in effect (the system may round it).
   virtual double FontSize() const = 0;
   virtual void SetPenWidth(int pixels) = 0;
@@ -48,6 +59,9 @@ class DrawSurface {
 
   virtual double TextWidth(const std::string& text) const = 0;
   virtual double TextHeight(const std::string& text) const = 0;
+  // The ink of the text in the current font: the glyphs' own outline where
+  // the surface knows it, else the whole line box.
+  virtual InkBox TextInk(const std::string& text) const = 0;
 
   // Bold or regular type for the texts that follow.
   virtual void SetFontBold(bool bold) = 0;

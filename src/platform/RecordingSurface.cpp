@@ -66,6 +66,10 @@ double RecordingSurface::TextWidth(const std::string& text) const {
 
 double RecordingSurface::TextHeight(const std::string&) const { return fontSize_ * 24.0; }
 
+InkBox RecordingSurface::TextInk(const std::string& text) const {
+  return {0, 0, TextWidth(text), TextHeight(text)};
+}
+
 void RecordingSurface::DrawText(double x, double y, const std::string& text) {
   DrawOp op = Make(DrawOp::Kind::Text);
   op.x1 = x;

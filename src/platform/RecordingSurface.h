@@ -36,7 +36,7 @@ class RecordingSurface : public DrawSurface {
   void Clear(Colour background) override;
   void SetFont(const std::string& name, double points) override;
   double FontSize() const override { return fontSize_; }
-  const std::string& FontName() const { return fontName_; }
+  std::string FontName() const override { return fontName_; }
   void SetPenWidth(int pixels) override { penWidth_ = pixels; }
   void SetPenColour(Colour colour) override { pen_ = colour; }
   void SetFillColour(Colour colour) override { fill_ = colour; }
@@ -54,6 +54,8 @@ class RecordingSurface : public DrawSurface {
   void SetPageHeight(double twips) { pageHeight_ = twips; }
   // From now on NewPage and EndDoc fail with this reason.
   void SetFailure(const std::string& reason) { failure_ = reason; }
+  // The whole line box.
+  InkBox TextInk(const std::string& text) const override;
 
   const std::vector<DrawOp>& Ops() const { return ops_; }
   std::vector<DrawOp> OpsOf(DrawOp::Kind kind) const;

@@ -18,6 +18,7 @@
 #include "ui/ButtonIcons.h"
 #include "ui/FNDialog.h"
 #include "ui/Form1Printing.h"
+#include "ui/FitLabel.h"
 #include "ui/MsgForm.h"
 
 namespace qv {
@@ -75,8 +76,11 @@ void Form1::BuildWindow() {
     b->SetToolTipText(QString::fromUtf8(tip));
     return b;
   };
-  auto label = [&](const char* name, int left, int top, int width, int height) {
-    auto* l = new QLabel(client);
+  // File names and status texts lose their middle when too long, numbers
+  // get a smaller font; none is cut off.
+  using Fit = FitLabel::Fit;
+  auto label = [&](const char* name, int left, int top, int width, int height, Fit fit) {
+    auto* l = new FitLabel(fit, client);
     l->setObjectName(name);
     l->setGeometry(TwipsRect(left, top, width, height));
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -87,17 +91,19 @@ void Form1::BuildWindow() {
   };
 
   cmdload = button("cmdload", 30, kTopRow, ButtonGlyph::OpenPuzzleFile, "Load a puzzle file");
-  Label4 = label("Label4", 360, kTopRow, 2580, 330);
-  Label1 = label("Label1", 2910, kTopRow, 1770, 330);
+  // The position label is wide enough for "p# 10000000 of 10000000"; the
+  // file name beside it gives up the room.
+  Label4 = label("Label4", 360, kTopRow, 2080, 330, Fit::ElideMiddle);
+  Label1 = label("Label1", 2410, kTopRow, 2270, 330, Fit::Shrink);
   cmdarrow[0] = button("cmdarrow0", 4710, kTopRow, ButtonGlyph::Previous,
                        "Previous puzzle; rightclick for first");
   cmdarrow[1] = button("cmdarrow1", 5025, kTopRow, ButtonGlyph::Random, "Random puzzle");
   cmdarrow[2] = button("cmdarrow2", 5340, kTopRow, ButtonGlyph::Next,
                        "Next puzzle; rightclick for last");
-  Label3 = label("Label3", 5670, kTopRow, 450, 330);
-  Label3->setText("22");
+  Label3 = label("Label3", 5670, kTopRow, 450, 330, Fit::Shrink);
   Label3->setAlignment(Qt::AlignCenter);
-  Label3->setToolTip("Puzzle size; click to change");
+  Label3->SetFullText("22");
+  Label3->SetOwnToolTip("Puzzle size; click to change");
   Label3->setCursor(Qt::PointingHandCursor);
   Label3->installEventFilter(this);
   cmdcreate = button("cmdcreate", 6135, kTopRow, ButtonGlyph::Create, "Create a new puzzle");
@@ -128,8 +134,8 @@ void Form1::BuildWindow() {
   cmdshowsol = button("cmdshowsol", 30, kBottomRow, ButtonGlyph::ShowSolution, "Show Solution");
   cmdloaddict =
       button("cmdloaddict", 345, kBottomRow, ButtonGlyph::LoadDictionary, "Load a Dictionary file");
-  Label2 = label("Label2", 690, kBottomRow, 1545, 330);
-  Statx = label("Statx", 2205, kBottomRow, 2640, 330);
+  Label2 = label("Label2", 690, kBottomRow, 1545, 330, Fit::ElideMiddle);
+  Statx = label("Statx", 2205, kBottomRow, 2640, 330, Fit::ElideMiddle);
   cmdverify = button("cmdverify", 4875, kBottomRow, ButtonGlyph::Verify, "Verify solution");
   cmdzoom[2] = button("cmdzoom2", 5190, kBottomRow, ButtonGlyph::ResetZoom, "Reset zoom");
   cmdzoom[1] = button("cmdzoom1", 5505, kBottomRow, ButtonGlyph::ZoomIn, "Zoom in");
@@ -162,6 +168,7 @@ void Form1::BuildWindow() {
   WireBoardCanvas();
   WireCluePage();
   BuildMenus();
+  BuildHiddenButtons(client);
   // The window keeps its designed size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -223,7 +230,7 @@ void Form1::BuildMenus() {
   mnudictx->addAction("Cancel");
 }
 
-void Form1::SetStatus(const std::string& text) { Statx->setText(QString::fromLatin1(text.c_str())); }
+void Form1::SetStatus(const std::string& text) { Statx->SetFullText(QString::fromLatin1(text.c_str())); }
 
 void Form1::Status(const std::string& text) { SetStatus(text); }
 
@@ -260,6 +267,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
     AdvanceSizeLabel();
+    return true;
+  }
+  if (watched == picouter && event->type() == QEvent::Wheel) {
+    ScrollCluePage(*static_cast<QWheelEvent*>(event));
     return true;
   }
   if (event->type() == QEvent::KeyPress && Busy()) {

@@ -20,12 +20,14 @@ class QListWidget;
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QWheelEvent;
 
 namespace qv {
 
 class BoardCanvas;
 class BoxControl;
 class clsPrintDialog;
+class FitLabel;
 class FNDialog;
 class Form2;
 class MsgForm;
@@ -96,6 +98,11 @@ class Form1 : public QMainWindow, private Feedback {
   void TriggerSetCol();
   Form2& Options() { return *form2_; }
 
+  // The commands of the two buttons outside the visible area: the meanings
+  // look-up check and the batch of puzzles (see creation/BatchCreation.h).
+  void VerifyCluesCommand();
+  void CreateMultiCommand();
+
   // Redraws the board canvas (showAll 1: every solution letter).
   void DrawBoard(int showAll);
   // Lays the clue page out anew.
@@ -119,15 +126,31 @@ class Form1 : public QMainWindow, private Feedback {
 
   void BuildWindow();
   void BuildMenus();
+  void BuildHiddenButtons(QWidget* client);
+  // The system's plain message box with an OK button.
+  void PlainMessageBox(const std::string& text);
   void LoadEvent();
   void WireBoardCanvas();
   void WireCluePage();
+  void ScrollCluePage(const QWheelEvent& wheel);
   void SetBusy(bool busy);
+  // Whether the player asked to leave while a long operation ran.
+  bool LeaveAsked() const { return closePending_ || exitPending_; }
+  // At the end of a long operation: closes the window when the close box
+  // was used meanwhile, or asks "Exit?" when Exit was chosen.
+  void LeaveIfAsked();
   void SetStatus(const std::string& text);
   void LayoutForSize(int size);
   // The window's part of a layout: cell size for the viewport, canvas
   // position and size, undo list emptied, "Clues" caption.
   void FitCanvas();
+  // After a load: the whole board in the viewport. A new layout starts at
+  // the layout's size; the same layout keeps the current zoom when the
+  // board fits the viewport there, and the canvas goes back to its place
+  // when part of the board lies outside.
+  void ShowWholeBoard(bool newLayout);
+  // One zoom step by button index (0 out, 1 in, 2 reset), without drawing.
+  void Zoom(int index);
   void ApplyGeometry();
   void HideMarker();
   void ShowMarkerColours();
@@ -159,7 +182,8 @@ class Form1 : public QMainWindow, private Feedback {
   GameState state_;
   EventYield eventYield_;
   bool cancelRequested_ = false;
-  bool closePending_ = false;
+  bool closePending_ = false;  // the close box was used while busy
+  bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
   int dragX_ = 0;
   int dragY_ = 0;
@@ -180,11 +204,11 @@ class Form1 : public QMainWindow, private Feedback {
   BoxControl* cmdverify = nullptr;
   std::array<BoxControl*, 3> cmdzoom{};
   BoxControl* cmdundo = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Statx = nullptr;
+  FitLabel* Label1 = nullptr;
+  FitLabel* Label2 = nullptr;
+  FitLabel* Label3 = nullptr;
+  FitLabel* Label4 = nullptr;
+  FitLabel* Statx = nullptr;
   QWidget* Picture5 = nullptr;
   BoardCanvas* Picture1 = nullptr;
   QGroupBox* Frame1 = nullptr;
@@ -193,6 +217,8 @@ class Form1 : public QMainWindow, private Feedback {
   QListWidget* List2a = nullptr;
   QListWidget* List2b = nullptr;
   FNDialog* gf1 = nullptr;
+  QPushButton* Command1 = nullptr;  // "verifyclues"
+  QPushButton* Command3 = nullptr;  // "CreateMulti"
 
   QMenu* mnumain = nullptr;
   QMenu* mnudictx = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/BoxControl.h"
 #include "ui/Form1.h"
 #include "files/gui/PrntForm.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1Printing.h"
 #include "ui/Form4.h"
 #include "ui/MsgForm.h"

@@ -13,6 +13,7 @@
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
 #include "ui/FNDialog.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1.h"
 
 namespace qv {
@@ -44,11 +45,11 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
     return outcome;
   }
   if (outcome != LoadOutcome::Loaded) return outcome;
-  // A record of another size was laid out by the loader; fit the canvas.
-  if (state_.board.BoardSize != sizeBefore) FitCanvas();
+  // A record of another size was laid out by the loader.
+  ShowWholeBoard(state_.board.BoardSize != sizeBefore);
   state_.undo.Clear();
   UpdatePuzzleLabels();
-  Label3->setText(QString::fromStdString(NumText(state_.board.BoardSize)));
+  Label3->SetFullText(QString::fromStdString(NumText(state_.board.BoardSize)));
   Picture1->setFocus();
   return outcome;
 }
@@ -59,14 +60,14 @@ void Form1::ReportNoPuzzles(const std::string& file) {
 
 void Form1::UpdatePuzzleLabels() {
   const PuzzleState& p = state_.puzzle;
-  Label1->setText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
-  Label4->setText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
-  Label4->setToolTip(QString::fromLatin1(p.PuzFile.c_str()));
+  Label1->SetFullText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
+  Label4->SetOwnToolTip(QString::fromLatin1(p.PuzFile.c_str()));
+  Label4->SetFullText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
 }
 
 void Form1::UpdateDictionaryLabel() {
-  Label2->setText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
-  Label2->setToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
+  Label2->SetOwnToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
+  Label2->SetFullText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
 }
 
 void Form1::AdvanceSizeLabel() {
@@ -79,7 +80,7 @@ void Form1::AdvanceSizeLabel() {
     case 0: n = 7; break;
     default: break;
   }
-  Label3->setText(QString::fromStdString(NumText(n)));
+  Label3->SetFullText(QString::fromStdString(NumText(n)));
 }
 
 std::string Form1::TempPuzzleFile() const {
@@ -115,7 +116,9 @@ void Form1::CreatePuzzle() {
   BoardModel fresh = state_.board;
   fresh.BoardSize = size;
   LayoutBoard(fresh);
-  GenerateResult result = GeneratePuzzle(fresh, state_.words, state_.random, *this);
+  GenerateResult result = cancelRequested_
+                              ? GenerateResult{false, "Puzzle creation cancelled"}
+                              : GeneratePuzzle(fresh, state_.words, state_.random, *this);
   std::string error;
   const std::string temp = TempPuzzleFile();
   if (result.ok && !WritePuzzleRecord(fresh, temp, 0, &error))
@@ -123,8 +126,8 @@ void Form1::CreatePuzzle() {
   if (!result.ok) {
     SetStatus("");
     SetBusy(false);
-    if (!closePending_) MsgboxA(result.message, "vbok+vbcritical");
-    if (closePending_) close();
+    if (!LeaveAsked()) MsgboxA(result.message, "vbok+vbcritical");
+    LeaveIfAsked();
     return;
   }
   state_.puzzle.PuzCount = 1;
@@ -134,7 +137,7 @@ void Form1::CreatePuzzle() {
   ShowClues();
   SetStatus("Puzzle created ...");
   SetBusy(false);
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 void Form1::LoadDictionaryCommand() {
@@ -147,7 +150,7 @@ void Form1::LoadDictionaryCommand() {
   ReadDictionary(state_.words, path, *this);
   UpdateDictionaryLabel();
   SetBusy(false);
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 std::string Form1::ChooseFile(const std::string& title, const std::string& types,

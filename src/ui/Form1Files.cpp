@@ -9,27 +9,12 @@
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "ui/BoxControl.h"
+#include "ui/CaptionFeedback.h"
 #include "ui/Form1.h"
 
 namespace qv {
 
 namespace {
-
-// Feedback of the shuffle tool: progress in the window caption.
-class CaptionFeedback : public Feedback {
- public:
-  CaptionFeedback(QWidget* window, EventYield& yield) : window_(window), yield_(yield) {}
-  void Status(const std::string& text) override { caption_ = text; }
-  void Yield() override {
-    if (!caption_.empty()) window_->setWindowTitle(QString::fromLatin1(caption_.c_str()));
-    yield_();
-  }
-
- private:
-  QWidget* window_;
-  EventYield& yield_;
-  std::string caption_;
-};
 
 void PlainMessage(QWidget* parent, const std::string& text) {
   QMessageBox::information(parent, QStringLiteral("Quilvane"), QString::fromLatin1(text.c_str()));
@@ -153,16 +138,16 @@ void Form1::ShufflePuzzleFileCommand() {
   }
   BusyCursor busy;
   SetBusy(true);
-  CaptionFeedback progress(this, eventYield_);
+  CaptionFeedback progress(this, eventYield_, cancelRequested_);
   ShuffleResult r = ShufflePuzzleFile(state_.puzzle.PuzFile, state_.random, progress);
   progress.Yield();
   SetBusy(false);
   if (!r.ok) {
-    MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
+    if (!LeaveAsked()) MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
   } else {
     PlainMessage(this, ShuffleDoneMessage(r.outputPath));
   }
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 }  // namespace qv

@@ -1,8 +1,12 @@
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
+#include <algorithm>
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QWheelEvent>
 
 #include "board/BoardDrawing.h"
 #include "board/Zoom.h"
@@ -82,8 +86,8 @@ void Form1::UpdateMarker() {
     return;
   }
   const int size = state_.geometry.MarkerSize;
-  const double x = b.CellX[b.CurRow][b.CurCol] + b.CellW / 4.0;
-  const double y = b.CellY[b.CurRow][b.CurCol] + b.CellH / 4.0;
+  double x = 0, y = 0;
+  MarkerPosition(b, b.CurRow, b.CurCol, x, y);
   Picture1->SetMarker(QRect(PxX(x), PxY(y), PxX(size), PxY(size)), true);
 }
 
@@ -199,16 +203,37 @@ void Form1::ShowSolutionReleased() {
   Frame1->setTitle("Clues");
 }
 
-void Form1::ZoomCommand(int index) {
-  if (Busy() || state_.board.BoardSize < 0) return;
-  Picture5->setUpdatesEnabled(false);
+void Form1::Zoom(int index) {
   double size = Picture1->Surface().FontSize();
   ZoomStep(state_.board, size, index, state_.settings.FontSize);
-  if (index == 2) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  if (index == kZoomReset) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   state_.canvasFontSize = size;
   Picture1->Surface().SetFont(state_.settings.FontName, size);
   ApplyGeometry();
+}
+
+void Form1::ShowWholeBoard(bool newLayout) {
+  if (newLayout) FitCanvas();
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  const double pen = state_.settings.BorderWidth * std::max(tx, ty);
+  const double viewW = Picture5->width() * tx, viewH = Picture5->height() * ty;
+  auto fitsAt = [&](double left, double top) {
+    return BoardInViewport(state_.geometry, left, top, viewW, viewH, pen);
+  };
+  if (newLayout || !fitsAt(PxX(kCanvasOffset) * tx, PxY(kCanvasOffset) * ty)) {
+    Zoom(kZoomReset);
+  } else if (!fitsAt(Picture1->x() * tx, Picture1->y() * ty)) {
+    Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  }
+}
+
+void Form1::ZoomCommand(int index) {
+  if (Busy() || state_.board.BoardSize < 0) return;
+  Picture5->setUpdatesEnabled(false);
+  Zoom(index);
   DrawBoard(0);
+  // The marker stays on the selected cell, which has moved with the zoom.
+  UpdateMarker();
   Picture5->setUpdatesEnabled(true);
 }
 
@@ -247,6 +272,20 @@ void Form1::WireCluePage() {
     int top = ClueDragTop(picinner->y(), picinner->height(), picouter->height(), p.y() - clueDragY_);
     picinner->move(picinner->x(), top);
   });
+  // The wheel over the page reaches its viewport, which does not move.
+  picouter->installEventFilter(this);
+}
+
+void Form1::ScrollCluePage(const QWheelEvent& wheel) {
+  // A touchpad reports pixels; a wheel notch (120) scrolls the system's
+  // number of lines of the page's text.
+  int delta = wheel.pixelDelta().y();
+  if (delta == 0) {
+    const double linePx = PxY(picinner->Surface().TextHeight("X"));
+    delta = qRound(wheel.angleDelta().y() / 120.0 * QApplication::wheelScrollLines() * linePx);
+  }
+  picinner->move(picinner->x(),
+                 ClueWheelTop(picinner->y(), picinner->height(), picouter->height(), delta));
 }
 
 }  // namespace qv

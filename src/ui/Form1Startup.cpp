@@ -12,6 +12,7 @@
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1.h"
 #include "ui/MsgForm.h"
 
@@ -119,7 +120,7 @@ void Form1::DeferredStartUp() {
     SetBusy(false);
   }
   emit StartUpFinished();
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 void Form1::SaveOptionsCommand() {
@@ -131,8 +132,23 @@ void Form1::SaveOptionsCommand() {
   }
 }
 
+void Form1::LeaveIfAsked() {
+  if (closePending_) {
+    close();
+  } else if (exitPending_) {
+    exitPending_ = false;
+    ExitCommand();
+  }
+}
+
 void Form1::ExitCommand() {
-  if (Busy()) return;
+  if (Busy()) {
+    // A long operation runs inside a handler: ask it to stop; it asks
+    // "Exit?" once it has.
+    cancelRequested_ = true;
+    exitPending_ = true;
+    return;
+  }
   if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != 6) return;
   SaveOptionsCommand();
   close();

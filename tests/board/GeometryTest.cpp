@@ -62,6 +62,32 @@ TEST(Geometry, CanvasAndMarkerSize) {
   EXPECT_EQ(t.geometry.MarkerSize, 112);  // 112.5 rounds to the even neighbour
 }
 
+TEST(Geometry, CanvasHoldsEveryHexagonOutlineAtAnyCellSize) {
+  for (int size : {22, 17, 10, 7}) {
+    for (int cellW : {90, 150, 225, 600}) {
+      LaidOutBoard t(size, cellW, cellW * 5 / 3);
+      const auto& g = t.geometry;
+      EXPECT_GE(g.CanvasW, (t.board.GridCols + 2) * cellW);
+      qv::RecordingSurface surface(qvtest::kTwipsPerPixel, qvtest::kTwipsPerPixel);
+      qv::DrawHexagons(surface, t.board, g, qv::BoardColours{});
+      for (const auto& polygon : surface.OpsOf(qv::DrawOp::Kind::Polygon)) {
+        for (const auto& p : polygon.points) {
+          EXPECT_GE(p.x * qvtest::kTwipsPerPixel, g.BoardLeft - qvtest::kTwipsPerPixel);
+          EXPECT_LE(p.x * qvtest::kTwipsPerPixel, g.BoardRight + qvtest::kTwipsPerPixel);
+          EXPECT_LE(p.y * qvtest::kTwipsPerPixel, g.BoardBottom + qvtest::kTwipsPerPixel);
+          EXPECT_GE(p.x, 0) << "size " << size << " cell " << cellW;
+          EXPECT_LT(p.x * qvtest::kTwipsPerPixel, g.CanvasW) << "size " << size << " cell " << cellW;
+          EXPECT_LT(p.y * qvtest::kTwipsPerPixel, g.CanvasH) << "size " << size << " cell " << cellW;
+        }
+      }
+      // At its own place the board fits a viewport of its box and no less.
+      EXPECT_TRUE(qv::BoardInViewport(g, 0, 0, g.BoardRight, g.BoardBottom, 0));
+      EXPECT_FALSE(qv::BoardInViewport(g, 0, 0, g.BoardRight - 1, g.BoardBottom, 0));
+      EXPECT_FALSE(qv::BoardInViewport(g, -g.BoardLeft - 1, 0, 99999, 99999, 0));
+    }
+  }
+}
+
 TEST(Geometry, LetterOffsets) {
   LaidOutBoard t(22);
   const int dx[] = {45, 270, 495, 495, 270, 45};

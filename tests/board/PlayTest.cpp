@@ -38,8 +38,11 @@ TEST_F(PlayTest, PointingAtALetterCellSelectsIt) {
   EXPECT_EQ(r.status, "Hex = 5");
   EXPECT_EQ(b().CurRow, 3);
   EXPECT_EQ(b().CurCol, 15);
+  // Centred across the cell; it is the lower middle cell of its hexagon, so
+  // the marker lies towards the hexagon's bottom edge, 5 % of the cell
+  // height above it, and the letter above the marker.
   EXPECT_DOUBLE_EQ(r.markerX, b().CellX[3][15] + 56.25);
-  EXPECT_DOUBLE_EQ(r.markerY, b().CellY[3][15] + 93.75);
+  EXPECT_DOUBLE_EQ(r.markerY, b().CellY[3][15] + 375 - 0.05 * 375 - 112.5);
 }
 
 TEST_F(PlayTest, CellEdgesBelongToTheCellRightAndBelow) {
