@@ -11,6 +11,7 @@
 
 #include "board/PuzzleLoader.h"
 #include "files/PuzzleFiles.h"
+#include "platform/LineIndex.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -120,22 +121,34 @@ void BM_CheckMillionAgainstWc(benchmark::State& state) {
 BENCHMARK(BM_CheckMillionAgainstWc)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One step to the last puzzle of a 1,000,000-record file, as the step
-// button does it, once the file has been counted; the goal is under 5 ms.
+// button does it (count, then load), once the file has been counted; the
+// goal is under 5 ms.
 void BM_StepToLastOfMillion(benchmark::State& state) {
   const std::string file = Big().Path();
   qv::BoardModel board;
   qv::PuzzleState puzzle;
   qv::SolutionLists lists;
-  puzzle.PuzCount = qv::CountPuzzles(file);
+  qv::LineIndex index;
+  puzzle.PuzCount = index.Count(file);
   for (auto _ : state) {
-    puzzle.PuzCount = qv::CountPuzzles(file);
+    puzzle.PuzCount = index.Count(file);
     int k = puzzle.PuzCount;
-    auto outcome = qv::LoadPuzzleRecord(board, puzzle, lists, file, k, nullptr);
+    auto outcome = qv::LoadPuzzleRecord(board, puzzle, lists, file, k, nullptr, &index);
     if (outcome != qv::LoadOutcome::Loaded) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(board.Word[1]);
   }
 }
 BENCHMARK(BM_StepToLastOfMillion)->Unit(benchmark::kMillisecond);
+
+// The first count of that file, which builds the index.
+void BM_FirstCountOfMillion(benchmark::State& state) {
+  const std::string file = Big().Path();
+  for (auto _ : state) {
+    qv::LineIndex index;
+    benchmark::DoNotOptimize(index.Count(file));
+  }
+}
+BENCHMARK(BM_FirstCountOfMillion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,7 +38,7 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   const int sizeBefore = state_.board.BoardSize;
   LoadOutcome outcome =
       LoadPuzzleRecord(state_.board, state_.puzzle, state_.solution, file, k,
-                       [this](BoardModel& b) { LookUpClues(b); });
+                       [this](BoardModel& b) { LookUpClues(b); }, &state_.puzzleLines);
   if (outcome == LoadOutcome::NoPuzzles) {
     ReportNoPuzzles(file);
     return outcome;

@@ -100,7 +100,7 @@ void Form1::DeferredStartUp() {
       p.PuzNo = 0;
       SetStatus("");
     } else {
-      p.PuzCount = CountPuzzles(p.PuzFile);
+      p.PuzCount = state_.puzzleLines.Count(p.PuzFile);
       if (p.PuzNo < 1) p.PuzNo = 1;
       int k = p.PuzNo;
       if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {
