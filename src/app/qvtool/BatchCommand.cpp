@@ -5,6 +5,7 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/OutputGuard.h"
 #include "creation/BatchGenerator.h"
 
 namespace qvtool {
@@ -25,7 +26,8 @@ int RunBatch(const std::vector<std::string>& args) {
   const std::string out = folder + "/puz-18sepsize17D.txt";
   std::string message;
   qv::WordStore store;
-  if (!LoadWordStore(store, folder + "/english3.txt", folder + "/mean3456.txt", message) ||
+  if (!OutputIsNoInput(out, {folder + "/english3.txt", folder + "/mean3456.txt"}, message) ||
+      !LoadWordStore(store, folder + "/english3.txt", folder + "/mean3456.txt", message) ||
       !CanAppend(out, message)) {
     std::fprintf(stderr, "qvtool batch: %s\n", message.c_str());
     return 2;
