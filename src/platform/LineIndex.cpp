@@ -37,10 +37,10 @@ bool LineIndex::Build(const std::string& path) {
     const uint64_t start = reader.Offset();
     if (!reader.SkipLine()) break;
     if (lines % static_cast<long long>(stride_) == 0) {
-      if (starts_.size() == kMaxEntries) {
+      if (starts_.size() >= maxEntries_) {
         // Keep every second start and take every second one from here on.
         for (size_t i = 0; 2 * i < starts_.size(); ++i) starts_[i] = starts_[2 * i];
-        starts_.resize(starts_.size() / 2);
+        starts_.resize((starts_.size() + 1) / 2);
         stride_ *= 2;
       }
       if (lines % static_cast<long long>(stride_) == 0) starts_.push_back(start);

@@ -19,6 +19,9 @@ class LineIndex {
  public:
   static constexpr size_t kMaxEntries = size_t{1} << 22;
 
+  // maxEntries: line starts kept at most (tests use small numbers).
+  explicit LineIndex(size_t maxEntries = kMaxEntries) : maxEntries_(maxEntries < 2 ? 2 : maxEntries) {}
+
   // The number of lines of `path` (0 when it cannot be read), from the
   // index when it is valid for `path`, else after building it anew.
   int Count(const std::string& path);
@@ -43,6 +46,7 @@ class LineIndex {
   bool Valid(const std::string& path) const;
   bool Build(const std::string& path);
 
+  size_t maxEntries_;
   std::string path_;
   Identity id_;
   bool built_ = false;

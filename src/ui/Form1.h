@@ -106,6 +106,9 @@ class Form1 : public QMainWindow, private Feedback {
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
   void ReportNoPuzzles(const std::string& file);
   void LookUpClues(BoardModel& board);
+  // After the meanings file was to be read: when nothing could be read,
+  // tells the player once per run, as soon as the current command is done.
+  void CheckMeaningsRead();
   void ShowSolutionLists(bool show);
   std::string ChooseFile(const std::string& title, const std::string& types, const std::string& mode);
   std::string TempPuzzleFile() const;
@@ -115,6 +118,7 @@ class Form1 : public QMainWindow, private Feedback {
   bool cancelRequested_ = false;
   bool closePending_ = false;
   bool startUpDone_ = false;
+  bool meaningsReported_ = false;
   int dragX_ = 0;
   int dragY_ = 0;
   int clueDragY_ = 0;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 #include "creation/DictionaryFile.h"
 #include "creation/Generator.h"
@@ -31,6 +32,19 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
 
 void Form1::LookUpClues(BoardModel& board) {
   LookUpClueTexts(board, state_.words, state_.MeaningsFile(), *this);
+  CheckMeaningsRead();
+}
+
+void Form1::CheckMeaningsRead() {
+  if (meaningsReported_ || state_.words.Meanings.ListCount() > 0) return;
+  meaningsReported_ = true;
+  // Shown once the command that needed the meanings has finished, so it
+  // neither interrupts a load nor is hidden by the status texts after it.
+  QTimer::singleShot(0, this, [this] {
+    MsgboxA("The meanings file is missing or cannot be read:\r\n" + state_.MeaningsFile() +
+                "\r\nThe clues will be empty.",
+            "vbok+vbexclamation");
+  });
 }
 
 LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
@@ -109,6 +123,7 @@ void Form1::CreatePuzzle() {
     UpdateDictionaryLabel();
   }
   ReadMeanings(state_.words, state_.MeaningsFile(), *this);
+  CheckMeaningsRead();
 
   // The generator works on its own copy; the board on screen stays as it
   // is until the new puzzle is complete.

@@ -8,6 +8,7 @@
 
 #include "creation/DictionaryFile.h"
 #include "files/PuzzleFiles.h"
+#include "platform/TextFile.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardCanvas.h"
@@ -40,6 +41,10 @@ void Form1::LoadEvent() {
   state_.board.CellW = 225;
   state_.board.CellH = 375;
   state_.board.BoardSize = -1;
+
+  // A configuration save stopped before its rename leaves its temporary
+  // file behind; nothing else would ever remove it.
+  RemoveStaleTemporaryFiles(ConfigFilePath(state_.AppFolder));
 
   // The remembered settings, files and recent list.
   RecentLines recentLines;
