@@ -109,6 +109,7 @@ class Form1 : public QMainWindow, private Feedback {
   // After the meanings file was to be read: when nothing could be read,
   // tells the player once per run, as soon as the current command is done.
   void CheckMeaningsRead();
+  void ReportMissingMeanings();
   void ShowSolutionLists(bool show);
   std::string ChooseFile(const std::string& title, const std::string& types, const std::string& mode);
   std::string TempPuzzleFile() const;

@@ -21,6 +21,8 @@ namespace qv {
 namespace {
 
 constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
+// How often a report waits for the program to be no longer busy, in ms.
+constexpr int kReportRetry = 100;
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
   std::string upper = text;
@@ -38,13 +40,19 @@ void Form1::LookUpClues(BoardModel& board) {
 void Form1::CheckMeaningsRead() {
   if (meaningsReported_ || state_.words.Meanings.ListCount() > 0) return;
   meaningsReported_ = true;
+  QTimer::singleShot(0, this, &Form1::ReportMissingMeanings);
+}
+
+void Form1::ReportMissingMeanings() {
   // Shown once the command that needed the meanings has finished, so it
-  // neither interrupts a load nor is hidden by the status texts after it.
-  QTimer::singleShot(0, this, [this] {
-    MsgboxA("The meanings file is missing or cannot be read:\r\n" + state_.MeaningsFile() +
-                "\r\nThe clues will be empty.",
-            "vbok+vbexclamation");
-  });
+  // interrupts neither a load nor a start-up that is still under way.
+  if (Busy()) {
+    QTimer::singleShot(kReportRetry, this, &Form1::ReportMissingMeanings);
+    return;
+  }
+  MsgboxA("The meanings file is missing or cannot be read:\r\n" + state_.MeaningsFile() +
+              "\r\nThe clues will be empty.",
+          "vbok+vbexclamation");
 }
 
 LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <chrono>
 #include <iostream>
@@ -352,7 +353,9 @@ TEST_F(Form1FilesTest, MissingMeaningsFileIsReportedOnce) {
   {
     ModalAnswer answer({ReadAndPress(report, "Ok")});
     Start();
-    for (int i = 0; i < 100 && !answer.Done(); ++i) QApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (!answer.Done() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(answer.Done());
   }
   EXPECT_TRUE(report.contains("mean3456.txt")) << report.toStdString();
