@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   wamerican wordnet-base
   xvfb xauth libx11-dev imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()
