@@ -17,7 +17,9 @@ rm -rf "$reports"
 mkdir -p "$reports"
 # The data step runs the sanitized qvtool: its reports count too.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:log_path=$reports/asan"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+# Undefined behaviour is reported and the program goes on (a report that
+# ends the program would not reach the report file); the report fails the run.
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 cmake --build "$build" -j"$(nproc)"
 status=0
