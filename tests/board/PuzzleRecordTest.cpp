@@ -86,6 +86,12 @@ TEST(PuzzleRecord, UnsoundRecordsAreRefused) {
   }
 }
 
+void ExpectSamePuzzle(const BoardModel& a, const BoardModel& b) {
+  EXPECT_EQ(a.SolLetter, b.SolLetter);
+  EXPECT_EQ(a.Word, b.Word);
+  EXPECT_EQ(a.MeaningNo, b.MeaningNo);
+}
+
 // Records that stress the reader: codes in every field, zero bytes, a
 // comma in the meaning, fields to spare, numbers out of range.
 std::vector<std::string> TrickyRecords() {
@@ -138,9 +144,7 @@ TEST(PuzzleRecord, ReaderAgreesWithThePlainWay) {
     ASSERT_TRUE(qv::ParsePuzzleRecord(written, again));
     BoardModel b2;
     qv::ApplyPuzzleRecord(b2, again);
-    EXPECT_EQ(b2.SolLetter, b.SolLetter);
-    EXPECT_EQ(b2.Word, b.Word);
-    EXPECT_EQ(b2.MeaningNo, b.MeaningNo);
+    ExpectSamePuzzle(b2, b);
   }
 }
 
@@ -264,9 +268,7 @@ TEST(PuzzleRecordFile, WriteThenReadReproducesThePuzzle) {
   ASSERT_TRUE(qv::ParsePuzzleRecord(line, r));
   BoardModel back;
   qv::ApplyPuzzleRecord(back, r);
-  EXPECT_EQ(back.SolLetter, b.SolLetter);
-  EXPECT_EQ(back.Word, b.Word);
-  EXPECT_EQ(back.MeaningNo, b.MeaningNo);
+  ExpectSamePuzzle(back, b);
 
   EXPECT_FALSE(qv::WritePuzzleRecord(b, dir.File("no/such/folder.txt"), 1));
 }
