@@ -164,6 +164,192 @@ void RecordText(std::string& t, int size, const char* cells, size_t have, size_t
   t.resize(static_cast<size_t>(o - t.data()));
 }
 
+// Takes a record line apart, field by field, and hands the fields to a
+// sink: Size(size) (false refuses the size), Grid(field), Word(j, text,
+// coded, meaning) and NoWord(j) for an empty word field. Fields come as
+// they stand in the line, codes and all ("coded" says a word holds one).
+//
+// The codes expand to dots only, never to ";" or ",", so taking the line
+// apart at ";" first and expanding field by field gives the fields that
+// expanding the whole line and then splitting it gives. Numbers need no
+// expanding at all: a dot stops the integer value just as the code does.
+template <typename Sink>
+bool ReadRecordFields(const std::string& line, Sink& sink) {
+  const char* p = line.data();
+  const char* const end = p + line.size();  // *end is the string's zero byte
+
+  // Field 0, the size, and field 1, the grid, each closed by ";".
+  const char* semi = static_cast<const char*>(std::memchr(p, ';', line.size()));
+  if (!semi) return false;
+  const int size = static_cast<int>(IntValue(std::string_view(p, static_cast<size_t>(semi - p))));
+  if (!IsBoardSize(size) || !sink.Size(size)) return false;
+  const int wordCount = 2 * size;
+  p = semi + 1;
+  semi = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(end - p)));
+  if (!semi) return false;
+  sink.Grid(std::string_view(p, static_cast<size_t>(semi - p)));
+  p = semi + 1;
+
+  // Fields 2 .. F - 2 hold words 1 .. F - 3: only fields closed by ";"
+  // count (the last field, after the closing ";", is never a word), and a
+  // record needs all 2 x size of them. Words beyond the board's count have
+  // no place and are ignored.
+  for (int j = 1; j <= wordCount; ++j) {
+    const char* start = p;
+    bool coded = false;
+    for (;;) {
+      p = FindWordStop(p, end);
+      if (p == end) return false;  // too few fields for the size
+      if (*p == ',' || *p == ';') break;
+      coded = coded || *p != '\0';
+      ++p;
+    }
+    if (*p == ';') {
+      if (p != start) return false;  // a word field without ","
+      ++p;
+      sink.NoWord(j);
+      continue;
+    }
+    const std::string_view text(start, static_cast<size_t>(p - start));
+    const char* number = ++p;
+    // The usual meaning number: a few digits right before the ";".
+    int value = 0;
+    while (static_cast<unsigned>(*p - '0') < 10 && p - number < 9) value = value * 10 + (*p++ - '0');
+    if (*p != ';') {
+      for (;;) {
+        p = SkipTo(kFieldStops, p);
+        if (p == end) return false;
+        if (*p == ';') break;
+        ++p;
+      }
+      value = static_cast<int>(IntValue(std::string_view(number, static_cast<size_t>(p - number))));
+    }
+    ++p;
+    sink.Word(j, text, coded, value);
+  }
+  return true;
+}
+
+// Fills a PuzzleRecord from the fields.
+class RecordFilling {
+ public:
+  explicit RecordFilling(PuzzleRecord& record) : r_(record) {
+    r_.size = 0;
+    r_.grid.clear();
+    for (auto& w : r_.words) w.clear();
+    r_.meaningNo.fill(0);
+  }
+  bool Size(int size) {
+    r_.size = size;
+    return true;
+  }
+  void Grid(std::string_view field) { AppendExpanded(r_.grid, field); }
+  void NoWord(int) {}
+  void Word(int j, std::string_view text, bool coded, int meaning) {
+    std::string& word = r_.words[static_cast<size_t>(j)];
+    if (coded)
+      AppendExpanded(word, text);
+    else
+      word.append(text.data(), text.size());
+    r_.meaningNo[static_cast<size_t>(j)] = meaning;
+  }
+
+ private:
+  PuzzleRecord& r_;
+};
+
+// Writes the record's written form straight from the fields, as putting
+// them on a board and writing its puzzle would: the grid cut or filled to
+// the size's positions, its empty positions in codes, each word with its
+// meaning number. The text's storage is used again from line to line.
+class RecordWriting {
+ public:
+  explicit RecordWriting(std::string& text) : t_(text) {
+    t_.resize(t_.capacity() > kStart ? t_.capacity() : kStart);
+    o_ = t_.data();
+  }
+  bool Size(int size) {
+    int rows = 0, cols = 0;
+    if (!GridShape(size, rows, cols)) return false;
+    positions_ = static_cast<size_t>(rows * cols);
+    Need(24);
+    o_ = WriteNumber(o_, size);
+    *o_++ = ';';
+    return true;
+  }
+  void Grid(std::string_view field) {
+    Need(positions_ + 1);  // a letter or a code per position at most
+    // The pointer is kept in a local: the characters written through it
+    // could otherwise be taken to change it.
+    char* o = o_;
+    size_t n = 0, run = 0;
+    for (const char c : field) {
+      if (n == positions_) break;  // beyond the grid: no place on the board
+      const size_t dots = static_cast<size_t>(DotsOf(c));
+      if (dots) {
+        const size_t take = dots < positions_ - n ? dots : positions_ - n;
+        run += take;
+        n += take;
+      } else if (c == '.' || c == '\0') {
+        ++run;
+        ++n;
+      } else {
+        if (run) o = WriteDotRun(o, run);
+        run = 0;
+        *o++ = c;
+        ++n;
+      }
+    }
+    o = WriteDotRun(o, run + (positions_ - n));
+    *o++ = ';';
+    o_ = o;
+  }
+  void NoWord(int) {
+    Need(3);
+    *o_++ = ',';
+    *o_++ = '0';
+    *o_++ = ';';
+  }
+  void Word(int, std::string_view text, bool coded, int meaning) {
+    Need(text.size() * (coded ? kMostDots : 1) + 26);
+    char* o = o_;
+    if (!coded) {
+      // Words are a few letters: copied in place rather than by a call.
+      for (const char c : text) *o++ = c;
+    } else {
+      for (const char c : text) {
+        const int dots = DotsOf(c);
+        if (!dots) {
+          *o++ = c;
+          continue;
+        }
+        std::memset(o, '.', static_cast<size_t>(dots));
+        o += dots;
+      }
+    }
+    *o++ = ',';
+    o = WriteNumber(o, meaning);
+    *o++ = ';';
+    o_ = o;
+  }
+  void Finish() { t_.resize(static_cast<size_t>(o_ - t_.data())); }
+
+ private:
+  static constexpr size_t kStart = 512;
+  static constexpr size_t kMostDots = 21;
+  // Room for n more characters.
+  void Need(size_t n) {
+    const size_t used = static_cast<size_t>(o_ - t_.data());
+    if (t_.size() - used >= n) return;
+    t_.resize(2 * t_.size() > used + n ? 2 * t_.size() : used + n);
+    o_ = t_.data() + used;
+  }
+
+  std::string& t_;
+  char* o_;
+  size_t positions_ = 0;
+};
+
 }  // namespace
 
 std::string CompressDotRuns(const std::string& text) {
@@ -213,21 +399,14 @@ std::string FormatPuzzleRecord(const BoardModel& b) {
 }
 
 std::string FormatPuzzleRecord(const PuzzleRecord& r) {
-  std::string t;
-  FormatPuzzleRecord(r, t);
-  return t;
-}
-
-void FormatPuzzleRecord(const PuzzleRecord& r, std::string& line) {
+  std::string line;
   int rows = 0, cols = 0;
-  if (!GridShape(r.size, rows, cols)) {
-    line.clear();
-    return;
-  }
+  if (!GridShape(r.size, rows, cols)) return line;
   RecordText(
       line, r.size, r.grid.data(), r.grid.size(), static_cast<size_t>(rows * cols), 2 * r.size,
       [&](int j) -> const std::string& { return r.words[static_cast<size_t>(j)]; },
       [&](int j) { return r.meaningNo[static_cast<size_t>(j)]; });
+  return line;
 }
 
 bool WritePuzzleRecord(const BoardModel& board, const std::string& file, int mode,
@@ -245,71 +424,15 @@ AppendResult AppendPuzzleRecord(const BoardModel& board, const std::string& file
 }
 
 bool ParsePuzzleRecord(const std::string& line, PuzzleRecord& record) {
-  // The codes expand to dots only, never to ";" or ",", so taking the line
-  // apart at ";" first and expanding field by field gives the fields that
-  // expanding the whole line and then splitting it gives. Numbers need no
-  // expanding at all: a dot stops the integer value just as the code does.
-  record.size = 0;
-  record.grid.clear();
-  for (auto& w : record.words) w.clear();
-  record.meaningNo.fill(0);
-  const char* p = line.data();
-  const char* const end = p + line.size();  // *end is the string's zero byte
+  RecordFilling filling(record);
+  return ReadRecordFields(line, filling);
+}
 
-  // Field 0, the size, and field 1, the grid, each closed by ";".
-  const char* semi = static_cast<const char*>(std::memchr(p, ';', line.size()));
-  if (!semi) return false;
-  record.size = static_cast<int>(IntValue(std::string_view(p, static_cast<size_t>(semi - p))));
-  if (!IsBoardSize(record.size)) return false;
-  const int wordCount = 2 * record.size;
-  p = semi + 1;
-  semi = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(end - p)));
-  if (!semi) return false;
-  AppendExpanded(record.grid, std::string_view(p, static_cast<size_t>(semi - p)));
-  p = semi + 1;
-
-  // Fields 2 .. F - 2 hold words 1 .. F - 3: only fields closed by ";"
-  // count (the last field, after the closing ";", is never a word), and a
-  // record needs all 2 x size of them. Words beyond the board's count have
-  // no place and are ignored.
-  for (int j = 1; j <= wordCount; ++j) {
-    std::string& word = record.words[static_cast<size_t>(j)];
-    const char* start = p;
-    bool coded = false;
-    for (;;) {
-      p = FindWordStop(p, end);
-      if (p == end) return false;  // too few fields for the size
-      if (*p == ',' || *p == ';') break;
-      coded = coded || *p != '\0';
-      ++p;
-    }
-    if (*p == ';') {
-      if (p != start) return false;  // a word field without ","
-      ++p;
-      continue;  // an empty field: no word
-    }
-    const std::string_view text(start, static_cast<size_t>(p - start));
-    if (coded)
-      AppendExpanded(word, text);
-    else
-      word.append(text.data(), text.size());
-    const char* number = ++p;
-    // The usual meaning number: a few digits right before the ";".
-    int value = 0;
-    while (static_cast<unsigned>(*p - '0') < 10 && p - number < 9) value = value * 10 + (*p++ - '0');
-    if (*p != ';' || p == end) {
-      for (;;) {
-        p = SkipTo(kFieldStops, p);
-        if (p == end) return false;
-        if (*p == ';') break;
-        ++p;
-      }
-      value = static_cast<int>(IntValue(std::string_view(number, static_cast<size_t>(p - number))));
-    }
-    record.meaningNo[static_cast<size_t>(j)] = value;
-    ++p;
-  }
-  return true;
+bool RewritePuzzleRecord(const std::string& line, std::string& written) {
+  RecordWriting writing(written);
+  const bool sound = ReadRecordFields(line, writing);
+  writing.Finish();
+  return sound;
 }
 
 void ApplyPuzzleRecord(BoardModel& b, const PuzzleRecord& r) {

@@ -30,8 +30,6 @@ std::string FormatPuzzleRecord(const BoardModel& board);
 // The line that putting a sound record on a board and writing the board's
 // puzzle gives, made without a board.
 std::string FormatPuzzleRecord(const PuzzleRecord& record);
-// The same into `line`, whose storage is used again.
-void FormatPuzzleRecord(const PuzzleRecord& record, std::string& line);
 
 // Writes the record: mode 0 replaces the file by this one record (through a
 // temporary file), mode 1 appends it as a new last line (creating the file,
@@ -50,6 +48,12 @@ AppendResult AppendPuzzleRecord(const BoardModel& board, const std::string& file
 // size, or a word field without ",". After a failure the record may be
 // partly filled.
 bool ParsePuzzleRecord(const std::string& line, PuzzleRecord& record);
+
+// The written form of a record line, made in one pass without a record or
+// a board: the line that taking it apart, putting it on a board and writing
+// the board's puzzle gives. False (and `written` of no use) for an unsound
+// record. The storage of `written` is used again.
+bool RewritePuzzleRecord(const std::string& line, std::string& written);
 
 // Puts a sound record on the board: lays the board out when the size
 // differs, fills the solution letters and words, clears the player's

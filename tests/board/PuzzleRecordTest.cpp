@@ -132,6 +132,8 @@ TEST(PuzzleRecord, ReaderAgreesWithThePlainWay) {
     SCOPED_TRACE(testing::PrintToString(l));
     const bool sound = qv::ParsePuzzleRecord(l, fast);
     ASSERT_EQ(sound, qvtest::PlainParsePuzzleRecord(l, plain));
+    std::string rewritten = "left over from an earlier line";
+    ASSERT_EQ(sound, qv::RewritePuzzleRecord(l, rewritten));
     if (!sound) continue;
     EXPECT_TRUE(qvtest::SameRecord(fast, plain));
     // Written without a board, the line is the one the board writes.
@@ -139,6 +141,7 @@ TEST(PuzzleRecord, ReaderAgreesWithThePlainWay) {
     qv::ApplyPuzzleRecord(b, fast);
     const std::string written = qv::FormatPuzzleRecord(fast);
     EXPECT_EQ(written, qv::FormatPuzzleRecord(b));
+    EXPECT_EQ(rewritten, written);
     // And it reads back as the same puzzle.
     qv::PuzzleRecord again;
     ASSERT_TRUE(qv::ParsePuzzleRecord(written, again));

@@ -1,5 +1,6 @@
 // The puzzle record reader: it agrees with reading the record the plain
-// way, and a sound record round-trips through writing and reading.
+// way, the one-pass rewriter agrees with reading and writing it, and a
+// sound record round-trips through writing and reading.
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::PuzzleRecord record, plain;
   const bool sound = qv::ParsePuzzleRecord(line, record);
   FUZZ_CHECK(sound == qvtest::PlainParsePuzzleRecord(line, plain));
+  std::string rewritten;
+  FUZZ_CHECK(sound == qv::RewritePuzzleRecord(line, rewritten));
   if (!sound) return 0;
   FUZZ_CHECK(qvtest::SameRecord(record, plain));
 
@@ -19,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::ApplyPuzzleRecord(board, record);
   const std::string written = qv::FormatPuzzleRecord(board);
   FUZZ_CHECK(written == qv::FormatPuzzleRecord(record));
+  FUZZ_CHECK(written == rewritten);
   FUZZ_CHECK(qv::ExpandDotRuns(qv::CompressDotRuns(record.grid)) == record.grid);
 
   qv::PuzzleRecord again;

@@ -34,8 +34,7 @@ int RunCheck(const std::vector<std::string>& args) {
   }
   long total = 0, valid = 0;
   std::string line;
-  // One record and one written line, their storage used again for every line.
-  qv::PuzzleRecord record;
+  // The written line, its storage used again for every line.
   std::string written;
   while (reader.ReadLine(line)) {
     ++total;
@@ -43,12 +42,11 @@ int RunCheck(const std::vector<std::string>& args) {
       std::printf("%s: not a valid puzzle record\n", reader.TooLongMessage().c_str());
       continue;
     }
-    if (!qv::ParsePuzzleRecord(line, record)) {
+    if (!qv::RewritePuzzleRecord(line, written)) {
       std::printf("line %ld: not a valid puzzle record\n", total);
       continue;
     }
     ++valid;
-    qv::FormatPuzzleRecord(record, written);
     writer.WriteLine(written);
   }
   if (reader.Failed()) {
