@@ -80,7 +80,8 @@ const char* SkipTo(const std::array<bool, 256>& stops, const char* p) {
 // "^" lies below 0x40, every letter above, so a test for "below 0x40 or
 // ^" finds the stop without a branch per letter; a byte it finds that is
 // no stop (a digit, say) is stepped over.
-const char* FindWordStop(const char* p, const char* end) {
+// Called for every word: kept inline, the call would cost more than the scan.
+[[gnu::always_inline]] inline const char* FindWordStop(const char* p, const char* end) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHigh = 0x8080808080808080ull;
@@ -340,7 +341,9 @@ class RecordWriting {
   // Room for n more characters.
   void Need(size_t n) {
     const size_t used = static_cast<size_t>(o_ - t_.data());
-    if (t_.size() - used >= n) return;
+    if (t_.size() - used < n) Grow(used, n);
+  }
+  void Grow(size_t used, size_t n) {
     t_.resize(2 * t_.size() > used + n ? 2 * t_.size() : used + n);
     o_ = t_.data() + used;
   }
