@@ -12,6 +12,7 @@ packages=(
   wamerican wordnet-base
   xvfb xauth libx11-dev imagemagick
   cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -82,6 +82,14 @@ bool AppendRecords(const std::vector<std::string>& records, const std::string& p
 BatchOutcome CreateBatch(const std::string& folder, uint64_t seed, int jobs, Feedback& progress) {
   BatchOutcome outcome;
   outcome.outputPath = BatchOutputFile(folder);
+  // Appending to its own word data would ruin it for every later batch.
+  for (const std::string& input : {BatchDictionaryFile(folder), BatchMeaningsFile(folder)}) {
+    if (SameFile(outcome.outputPath, input)) {
+      outcome.fileProblem = true;
+      outcome.message = "the output " + outcome.outputPath + " is the input " + input + " itself; nothing was done";
+      return outcome;
+    }
+  }
   WordStore store;
   QuietFeedback reading(progress);
   if (!LoadWordData(store, BatchDictionaryFile(folder), BatchMeaningsFile(folder), reading,

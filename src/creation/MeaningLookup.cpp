@@ -29,6 +29,9 @@ bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& f
   std::string line;
   while (reader.ReadLine(line)) {
     feedback.Yield();
+    // A line over the reader's limit is no meaning; left out, it cannot
+    // break the order the look-up relies on.
+    if (reader.LineTooLong()) continue;
     store.Meanings.AddItem(line);
   }
   return !reader.Failed();

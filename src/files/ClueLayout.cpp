@@ -9,6 +9,9 @@ namespace qv {
 namespace {
 
 bool IsWordChar(char c) { return static_cast<unsigned char>(c) > ' '; }
+// Blanks, tabs and carriage returns part words; the other control
+// characters are dropped.
+bool PartsWords(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 void TrimBlanks(std::string& line) {
   const size_t first = line.find_first_not_of(' ');
@@ -53,10 +56,11 @@ std::vector<std::string> WrapText(const std::string& text, const DrawSurface& su
   const size_t end = text.size();
   size_t i = 0;
   while (i < end) {
-    const size_t start = i;
-    while (i < end && IsWordChar(text[i])) ++i;
-    if (i > start) {
-      const std::string word = text.substr(start, i - start);
+    // A word runs on over a dropped control character: it is never split there.
+    std::string word;
+    for (; i < end && !PartsWords(text[i]); ++i)
+      if (IsWordChar(text[i])) word += text[i];
+    if (!word.empty()) {
       if (lineHasWord && w + surface.TextWidth(word) > width) {
         lines.emplace_back();
       }

@@ -26,7 +26,7 @@ int FontSizeStep(double points, int button) {
 
 int BorderWidthStep(int width, int button) {
   width += Step(button);
-  if (width > kMaxBorderWidth || width < 1) width = 1;
+  if (width > kMaxBorderWidth || width < kMinBorderWidth) width = kMinBorderWidth;
   return width;
 }
 

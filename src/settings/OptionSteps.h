@@ -4,12 +4,10 @@
 // 2 right; other buttons step nothing.
 
 #include "platform/Colour.h"
+#include "settings/Config.h"  // the font size and border width limits
 
 namespace qv {
 
-constexpr int kMinFontSize = 8;
-constexpr int kMaxFontSize = 32;
-constexpr int kMaxBorderWidth = 20;
 constexpr int kButtonColourStep = 10;
 constexpr int kMinButtonPart = 10;
 constexpr int kMaxButtonPart = 255;

@@ -168,6 +168,10 @@ class Form1 : public QMainWindow, private Feedback {
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
   void ReportNoPuzzles(const std::string& file);
   void LookUpClues(BoardModel& board);
+  // After the meanings file was to be read: when nothing could be read,
+  // tells the player once per run, as soon as the current command is done.
+  void CheckMeaningsRead();
+  void ReportMissingMeanings();
   void ShowSolutionLists(bool show);
   std::string ChooseFile(const std::string& title, const std::string& types, const std::string& mode);
   std::string TempPuzzleFile() const;
@@ -185,6 +189,7 @@ class Form1 : public QMainWindow, private Feedback {
   bool closePending_ = false;  // the close box was used while busy
   bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
+  bool meaningsReported_ = false;
   int dragX_ = 0;
   int dragY_ = 0;
   int clueDragY_ = 0;

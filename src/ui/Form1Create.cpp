@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 #include "creation/DictionaryFile.h"
 #include "creation/Generator.h"
@@ -21,6 +22,8 @@ namespace qv {
 namespace {
 
 constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
+// How often a report waits for the program to be no longer busy, in ms.
+constexpr int kReportRetry = 100;
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
   std::string upper = text;
@@ -32,6 +35,25 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
 
 void Form1::LookUpClues(BoardModel& board) {
   LookUpClueTexts(board, state_.words, state_.MeaningsFile(), *this);
+  CheckMeaningsRead();
+}
+
+void Form1::CheckMeaningsRead() {
+  if (meaningsReported_ || state_.words.Meanings.ListCount() > 0) return;
+  meaningsReported_ = true;
+  QTimer::singleShot(0, this, &Form1::ReportMissingMeanings);
+}
+
+void Form1::ReportMissingMeanings() {
+  // Shown once the command that needed the meanings has finished, so it
+  // interrupts neither a load nor a start-up that is still under way.
+  if (Busy()) {
+    QTimer::singleShot(kReportRetry, this, &Form1::ReportMissingMeanings);
+    return;
+  }
+  MsgboxA("The meanings file is missing or cannot be read:\r\n" + state_.MeaningsFile() +
+              "\r\nThe clues will be empty.",
+          "vbok+vbexclamation");
 }
 
 LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
@@ -39,7 +61,7 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   const int sizeBefore = state_.board.BoardSize;
   LoadOutcome outcome =
       LoadPuzzleRecord(state_.board, state_.puzzle, state_.solution, file, k,
-                       [this](BoardModel& b) { LookUpClues(b); });
+                       [this](BoardModel& b) { LookUpClues(b); }, &state_.puzzleLines);
   if (outcome == LoadOutcome::NoPuzzles) {
     ReportNoPuzzles(file);
     return outcome;
@@ -110,6 +132,7 @@ void Form1::CreatePuzzle() {
     UpdateDictionaryLabel();
   }
   ReadMeanings(state_.words, state_.MeaningsFile(), *this);
+  CheckMeaningsRead();
 
   // The generator works on its own copy; the board on screen stays as it
   // is until the new puzzle is complete.

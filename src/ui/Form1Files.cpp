@@ -39,7 +39,7 @@ void Form1::LoadPuzzleFileCommand() {
   if (Busy()) return;
   std::string path = ChooseFile("Select a saved game file to load", "*.txt", "OPEN");
   if (path.empty()) return;
-  int n = CountPuzzles(path);
+  int n = state_.puzzleLines.Count(path);
   if (n == 0) return;
   {
     BusyCursor busy;
@@ -60,7 +60,8 @@ void Form1::LoadPuzzleFileCommand() {
 void Form1::StepCommand(int index, int button) {
   PuzzleState& p = state_.puzzle;
   if (Busy() || p.PuzFile.empty()) return;
-  p.PuzCount = CountPuzzles(p.PuzFile);
+  // Counted through the index: the file is read again only when it changed.
+  p.PuzCount = state_.puzzleLines.Count(p.PuzFile);
   if (p.PuzCount == 1) return;
   switch (index) {
     case 0:
@@ -99,7 +100,7 @@ void Form1::OpenRecentFile(int index) {
   }
   {
     BusyCursor busy;
-    int n = CountPuzzles(path);
+    int n = state_.puzzleLines.Count(path);
     if (n == 0) return;
     state_.puzzle.PuzCount = n;
     int k = 1;
@@ -120,11 +121,15 @@ void Form1::SavePuzzleCommand() {
   std::string path = ChooseFile("Select a file to save current puzzle", "*.txt", "SAVE");
   if (path.empty()) return;
   AddExtension(path, "txt");
-  std::string error;
-  if (!WritePuzzleRecord(state_.board, path, 1, &error)) {
-    MsgboxA("The puzzle could not be saved to:\r\n" + path + "\r\n" + error, "vbok+vbcritical");
+  const AppendResult saved = AppendPuzzleRecord(state_.board, path);
+  if (!saved.ok) {
+    MsgboxA("The puzzle could not be saved to:\r\n" + path + "\r\n" + saved.error + "\r\n" +
+                (saved.unchanged ? "Nothing was saved."
+                                 : "The file could not be cut back and may end in part of the puzzle."),
+            "vbok+vbcritical");
     return;
   }
+  // Counted from the file as it now is.
   int n = CountPuzzles(path);
   PlainMessage(this, "Puzzle appended to file:\r\n" + path + "\r\n" + BlankLed(n) + " puzzles");
   eventYield_.Now();

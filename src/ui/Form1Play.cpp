@@ -155,7 +155,7 @@ void Form1::ResetPuzzle() {
   if (state_.puzzle.PuzFile.empty()) return;
   if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
   int k = state_.puzzle.PuzNo;
-  state_.puzzle.PuzCount = CountPuzzles(state_.puzzle.PuzFile);
+  state_.puzzle.PuzCount = state_.puzzleLines.Count(state_.puzzle.PuzFile);
   LoadPuzzle(state_.puzzle.PuzFile, k);
   DrawBoard(0);
   ShowClues();

@@ -8,6 +8,7 @@
 
 #include "creation/DictionaryFile.h"
 #include "files/PuzzleFiles.h"
+#include "platform/TextFile.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardCanvas.h"
@@ -43,6 +44,10 @@ void Form1::LoadEvent() {
   state_.board.CellW = 225;
   state_.board.CellH = 375;
   state_.board.BoardSize = -1;
+
+  // A configuration save stopped before its rename leaves its temporary
+  // file behind; nothing else would ever remove it.
+  RemoveStaleTemporaryFiles(ConfigFilePath(state_.AppFolder));
 
   // The remembered settings, files and recent list.
   RecentLines recentLines;
@@ -104,7 +109,7 @@ void Form1::DeferredStartUp() {
       p.PuzNo = 0;
       SetStatus("");
     } else {
-      p.PuzCount = CountPuzzles(p.PuzFile);
+      p.PuzCount = state_.puzzleLines.Count(p.PuzFile);
       if (p.PuzNo < 1) p.PuzNo = 1;
       int k = p.PuzNo;
       if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {

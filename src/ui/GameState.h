@@ -12,6 +12,7 @@
 #include "board/PuzzleRecord.h"
 #include "creation/WordStore.h"
 #include "files/RecentFiles.h"
+#include "platform/LineIndex.h"
 #include "platform/Colour.h"
 #include "platform/Random.h"
 #include "settings/ColourScheme.h"
@@ -23,6 +24,7 @@ struct GameState {
   BoardModel board;
   BoardGeometry geometry;
   PuzzleState puzzle;         // PuzFile, PuzNo, PuzCount
+  LineIndex puzzleLines;      // where the lines of the puzzle file last counted begin
   SolutionLists solution;     // List2a, List2b
   WordStore words;            // Words3 .. Words6, List6, Meanings, DictFile
   Settings settings;          // appearance and remembered files

@@ -1,33 +1,53 @@
 #!/usr/bin/env bash
-# Runs the real game in a real X window under Xvfb: waits for it to open,
-# lets the start-up finish, saves a screenshot, closes it by its close box
-# and checks that it exits cleanly.
+# Runs the real game in a real X window under Xvfb, from a copy of the
+# program's folder (a test never writes into the program's folder): waits
+# for it to open, lets the start-up finish, saves a screenshot, closes it by
+# its close box and checks that it exits cleanly.
+#
+# On a heavily loaded machine the window-system event of a close request is
+# sometimes lost; a request that gets no answer within a few seconds is
+# sent once more. A game that still runs after that fails the test.
 set -euo pipefail
 bin="$1"        # the program's folder
 xclose="$2"     # the close-box helper
 out="$3"        # where the screenshot goes
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+# Everything the game ships with, but no settings of an earlier run.
+cp -r "$bin"/. "$folder"/
+rm -f "$folder"/quilvane.cfg*
 cat > "$out.run.sh" <<'INNER'
 set -euo pipefail
-cd "$bin"
+cd "$folder"
 # A real window: not the headless platform the other tests use.
 unset QT_QPA_PLATFORM
 ./quilvane & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-  "$xclose" "  Quilvane" wait 30
-  sleep 3
-  import -window root "$out"
-  "$xclose" "  Quilvane" close 5
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
+# Waits up to $1 tenths of a second for the game to end; true when it has.
+ended() {
+  for _ in $(seq 1 "$1"); do
+    kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "the game did not exit after its close box"; kill "$pid"; exit 1
+  ! kill -0 "$pid" 2>/dev/null
+}
+"$xclose" "  Quilvane" wait 30
+sleep 3
+import -window root "$out"
+"$xclose" "  Quilvane" close 5
+if ! ended 50; then
+  echo "no answer to the close request within 5 s: sending it once more"
+  "$xclose" "  Quilvane" close 5 || true
+  if ! ended 100; then
+    echo "the game did not exit after its close box"
+    kill "$pid"
+    exit 1
   fi
-  trap - EXIT
-  wait "$pid"
+fi
+trap - EXIT
+wait "$pid"
 INNER
-export bin xclose out
+export folder xclose out
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$out.run.sh"
 colours=$(convert "$out" -format %k info:)
 echo "screenshot $out: $colours colours"

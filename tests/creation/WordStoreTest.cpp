@@ -190,6 +190,16 @@ TEST(ReadMeaningsTest, ReadsOnlyIntoAnEmptyList) {
   EXPECT_EQ(other.Meanings.ListCount(), 0);
 }
 
+TEST(ReadMeaningsTest, AnOverLongLineIsLeftOut) {
+  qvtest::TempDir dir;
+  qvtest::WriteLines(dir.File("m.txt"), {"AB:x", "BIG:" + std::string(1 << 21, 'y'), "CAT:first"});
+  qv::WordStore store;
+  RecordingFeedback fb;
+  ASSERT_TRUE(qv::ReadMeanings(store, dir.File("m.txt"), fb));
+  EXPECT_EQ(Items(store.Meanings), Strings({"AB:x", "CAT:first"}));
+  EXPECT_EQ(qv::FirstMeaningLine(store, "CAT:", 4), 1);
+}
+
 TEST(ChooseMeaningTest, PicksOneOfTheWordsOwnLines) {
   qv::WordStore store;
   FillMeanings(store, {"AB:x", "CAT:first", "CAT:second", "CATS:third"});

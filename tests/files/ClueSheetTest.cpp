@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "board/BoardFixture.h"
+#include "common/Mounts.h"
 #include "common/TestFiles.h"
 #include "platform/RecordingSurface.h"
 
@@ -117,11 +118,13 @@ TEST(CluesFile, FailedWriteLeavesTheOldFileIntact) {
 }
 
 TEST(CluesFile, ReadOnlyFolderIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   qvtest::TempDir dir;
-  const std::string path = dir.File("clues.txt");
+  const std::string folder = dir.File("locked");
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/clues.txt";
   qvtest::WriteBytes(path, "old clues\r\n");
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  qvtest::ReadOnlyFolder locked(folder);
+  if (!locked.Ok()) GTEST_SKIP() << "no read-only folder here: " << locked.Why();
   std::string error;
   EXPECT_FALSE(qv::WriteCluesFile(path, SevenClues(), Context(), &error));
   EXPECT_FALSE(error.empty());

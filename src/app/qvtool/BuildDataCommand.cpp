@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/OutputGuard.h"
 #include "creation/DataBuilder.h"
 #include "creation/DictionaryFile.h"
 #include "creation/MeaningLookup.h"
@@ -167,6 +168,18 @@ int RunBuildData(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool build-data: %s\n", missing.c_str());
     return kExitUsage;
   }
+  std::vector<std::string> inputs = {options.wordList};
+  for (const auto wordClass : {qv::WordClass::Noun, qv::WordClass::Verb, qv::WordClass::Adjective,
+                               qv::WordClass::Adverb}) {
+    const std::string stem = qv::WordClassFileStem(wordClass);
+    inputs.push_back(options.wordNet + "/data." + stem);
+    inputs.push_back(options.wordNet + "/" + stem + ".exc");
+  }
+  for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName})
+    if (!OutputIsNoInput(options.out + "/" + name, inputs, error)) {
+      std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
+      return kExitUsage;
+    }
   const Stopwatch total;
 
   std::vector<std::string> wordList;

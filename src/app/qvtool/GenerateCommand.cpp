@@ -8,6 +8,7 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/OutputGuard.h"
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
 #include "platform/Numbers.h"
@@ -105,7 +106,8 @@ int RunGenerate(const std::vector<std::string>& args) {
 
   std::string message;
   qv::WordStore store;
-  if (!LoadWordStore(store, a.dict, a.meanings, message) ||
+  if (!OutputIsNoInput(a.out, {a.dict, a.meanings}, message) ||
+      !LoadWordStore(store, a.dict, a.meanings, message) ||
       (!a.out.empty() && !CanAppend(a.out, message))) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
     return 2;
