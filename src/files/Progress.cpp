@@ -183,7 +183,9 @@ bool ProgressFile::Keep(const PuzzleKey& key, const std::string& letters, std::s
   Refresh();
   auto e = At(key);
   if (letters.empty()) {
-    if (e == entries_.end()) return true;
+    // Only this record's letters: a slot whose record changed keeps the
+    // old letters until new ones are typed there.
+    if (e == entries_.end() || e->key.digest != key.digest) return true;
     entries_.erase(e);
     return Write(error);
   }

@@ -6,8 +6,8 @@
 // number in that file and a digest of its record line. A file whose lines
 // were shuffled or edited therefore never gets letters back into another
 // puzzle: the digest no longer matches and nothing is restored. A file and
-// number hold one entry at most; the newest entries are kept, at most
-// kMaxProgressEntries, the oldest dropped first.
+// number hold one entry at most; the most recently changed entries are
+// kept, at most kMaxProgressEntries, the oldest dropped first.
 //
 // The file is 8-bit text with CR LF lines: the header line, then one line
 // per entry, oldest first:
@@ -66,9 +66,10 @@ class ProgressFile {
   // The letters kept for the puzzle, "" when none. The file is read again
   // whenever it has changed since it was last read or written.
   std::string Find(const PuzzleKey& key);
-  // Keeps `letters` as the puzzle's newest entry, or forgets the puzzle for
-  // "", and writes the file (through a temporary file) when that changed
-  // anything. False with the reason when the file could not be written;
+  // Keeps `letters` as the puzzle's newest entry, in place of whatever its
+  // file and number held, or for "" forgets the puzzle's own letters (an
+  // entry of another record at that number stays), and writes the file
+  // (through a temporary file) when that changed anything. False with the reason when the file could not be written;
   // the entries then still hold the change for the rest of the run.
   bool Keep(const PuzzleKey& key, const std::string& letters, std::string* error = nullptr);
   // The entries as last read or kept (for tests).

@@ -259,7 +259,10 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // Closing by the close box does not save the configuration.
+  // Closing by the close box does not save the configuration, but the
+  // letters on the board are kept, as on leaving any puzzle.
+  closing_ = true;
+  KeepProgress();
   QApplication::closeAllWindows();
   event->accept();
 }

@@ -166,6 +166,15 @@ class Form1 : public QMainWindow, private Feedback {
   void StartAppearance();
   void CaptureConfiguration();
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
+  // Kept progress (Form1Progress.cpp). KeepProgress keeps the letters of
+  // the puzzle on the board, before another is loaded and when the window
+  // closes; AfterPuzzleLoaded puts back what was kept for the loaded
+  // puzzle; ForgetProgress drops the board's puzzle's letters (reset).
+  void KeepProgress();
+  void AfterPuzzleLoaded(const std::string& file, int k, const std::string& record);
+  void ForgetProgress();
+  void KeepLetters(const std::string& letters);
+  void ReportProgressNotKept();
   void ReportNoPuzzles(const std::string& file);
   void LookUpClues(BoardModel& board);
   // After the meanings file was to be read: when nothing could be read,
@@ -190,6 +199,9 @@ class Form1 : public QMainWindow, private Feedback {
   bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
   bool meaningsReported_ = false;
+  bool progressReported_ = false;  // a progress file that cannot be written is told once
+  bool closing_ = false;
+  std::string progressError_;
   int dragX_ = 0;
   int dragY_ = 0;
   int clueDragY_ = 0;

@@ -154,6 +154,7 @@ void Form1::ResetPuzzle() {
   if (Busy()) return;
   if (state_.puzzle.PuzFile.empty()) return;
   if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
+  ForgetProgress();
   int k = state_.puzzle.PuzNo;
   state_.puzzle.PuzCount = state_.puzzleLines.Count(state_.puzzle.PuzFile);
   LoadPuzzle(state_.puzzle.PuzFile, k);

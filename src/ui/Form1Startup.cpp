@@ -48,6 +48,9 @@ void Form1::LoadEvent() {
   // A configuration save stopped before its rename leaves its temporary
   // file behind; nothing else would ever remove it.
   RemoveStaleTemporaryFiles(ConfigFilePath(state_.AppFolder));
+  // The letters kept per puzzle live beside the configuration.
+  state_.progress = ProgressFile(ProgressFilePath(ConfigFolder(state_.AppFolder)));
+  RemoveStaleTemporaryFiles(state_.progress.Path());
 
   // The remembered settings, files and recent list.
   RecentLines recentLines;

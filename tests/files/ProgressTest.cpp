@@ -84,6 +84,9 @@ TEST_F(ProgressTest, ASlotHoldsOneEntryAndEmptyLettersForgetIt) {
   EXPECT_EQ(progress.Find(Key("/p/a b.txt", 1)), "");
   EXPECT_EQ(ProgressFile(Path()).Find(Key("/p/a b.txt", 1, kDigestB)), Letters('B'));
 
+  // An empty board of yet another record forgets nothing.
+  ASSERT_TRUE(progress.Keep(Key("/p/a b.txt", 1), ""));
+  EXPECT_EQ(progress.Count(), 1u);
   ASSERT_TRUE(progress.Keep(Key("/p/a b.txt", 1, kDigestB), ""));
   EXPECT_EQ(progress.Count(), 0u);
   EXPECT_EQ(ProgressFile(Path()).Find(Key("/p/a b.txt", 1, kDigestB)), "");
