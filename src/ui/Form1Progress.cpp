@@ -41,6 +41,7 @@ void Form1::AfterPuzzleLoaded(const std::string& file, int k, const std::string&
   state_.shownPuzzle = MakePuzzleKey(file, k, record);
   // Letters that do not fit the puzzle's layout are not put back.
   PutPlayerLetters(state_.board, state_.progress.Find(state_.shownPuzzle));
+  ClearClueLinks();
 }
 
 void Form1::ForgetProgress() {

@@ -30,11 +30,7 @@ void Form1::LoadEvent() {
   state_.settings = DefaultSettings(state_.AppFolder);
   PrepareAppearance();
 
-  // The solution lists lie over the clue viewport, half its width each.
-  const QRect outer = picouter->geometry();
-  List2a->setGeometry(outer.left(), outer.top(), outer.width() / 2, outer.height());
-  List2b->setGeometry(outer.left() + outer.width() / 2, outer.top(), outer.width() - outer.width() / 2,
-                      outer.height());
+  PlaceSolutionLists();
   ShowSolutionLists(false);
 
   msgForm_->SetCaption(QString::fromStdString(state_.ProductName));
@@ -66,6 +62,8 @@ void Form1::LoadEvent() {
   state_.canvasFontSize = state_.settings.FontSize;
   UpdateRecentMenu();
   StartAppearance();
+  // The design size, unless the screen is smaller.
+  FitToScreen();
 
   Timer1.setSingleShot(true);
   Timer1.setInterval(kStartUpDelay);

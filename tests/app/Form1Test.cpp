@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/Form1Fixture.h"
+#include "common/MenuEvents.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
   auto captions = [&](const char* menu) {
     QStringList out;
     for (QAction* a : window->findChild<QMenu*>(menu)->actions())
-      out << (a->isSeparator() ? QString("-") : a->text());
+      out << (a->isSeparator() ? QString("-") : qvtest::ShownText(a->text()));
     return out;
   };
   EXPECT_EQ(captions("mnumain"),

@@ -1,9 +1,11 @@
 // Test helper: waits for a top-level X window with the given title and asks
 // it to close the way a window manager's close box does (a WM_DELETE_WINDOW
-// message). Usage: qv_xclose TITLE [wait|close|geometry] [timeout-seconds]
+// message). Usage: qv_xclose TITLE [wait|close|geometry|maximize] [timeout-seconds]
 //   wait      exits 0 once the window is mapped
 //   close     sends the close request to it
 //   geometry  prints where it stands on the screen, as WIDTHxHEIGHT+X+Y
+//   maximize  asks the window manager to maximise it, as its title bar's
+//             button does (a _NET_WM_STATE message to the root window)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -38,12 +40,13 @@ Window FindByTitle(Display* d, Window w, const std::string& title) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: qv_xclose TITLE wait|close|geometry [timeout]\n");
+    std::fprintf(stderr, "usage: qv_xclose TITLE wait|close|geometry|maximize [timeout]\n");
     return 2;
   }
   const std::string title = argv[1];
   const bool close = std::strcmp(argv[2], "close") == 0;
   const bool geometry = std::strcmp(argv[2], "geometry") == 0;
+  const bool maximize = std::strcmp(argv[2], "maximize") == 0;
   const int timeout = argc > 3 ? std::atoi(argv[3]) : 30;
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
@@ -69,6 +72,19 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%dx%d+%d+%d\n", a.width, a.height, x, y);
+  }
+  if (maximize) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1;  // add
+    e.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    e.xclient.data.l[2] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    e.xclient.data.l[3] = 1;  // a normal application
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
   }
   if (close) {
     XEvent e{};
