@@ -111,6 +111,8 @@ class Form1 : public QMainWindow, private Feedback {
   void DrawBoard(int showAll);
   // Lays the clue page out anew.
   void ShowClues();
+  // Where every clue stands on the clue page, as last laid out.
+  const std::vector<ClueSpan>& CluePlaces() const { return clueSpans_; }
   // Runs the deferred start-up step now (normally Timer1's first tick).
   void DeferredStartUp();
 
