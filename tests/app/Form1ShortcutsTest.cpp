@@ -169,27 +169,26 @@ TEST_F(Form1ShortcutsTest, AltAndTheUnderlinedLetterOpenTheMenus) {
     }
   }
 
+  // Alt+P opens Puzzle, Escape closes it again.
+  QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return puzzle->isVisible(); }, 2000));
+  QTest::keyClick(puzzle, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !puzzle->isVisible(); }, 2000));
+
   // Alt+F opens File; there, X chooses Exit.
   bool asked = false;
   ModalAnswer answer({[&](QWidget* modal) {
     for (auto* l : modal->findChildren<QLabel*>()) asked = asked || l->text() == "Exit?";
     ClickCaption(modal, "No");
   }});
-  QTimer::singleShot(0, window.get(), [&] {
-    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
-    EXPECT_TRUE(file->isVisible());
-    QTest::keyClick(file, Qt::Key_X);
-  });
-  QTest::qWait(200);
-  EXPECT_TRUE(answer.Done());
-  EXPECT_TRUE(asked);
-  EXPECT_TRUE(window->isVisible());
-  // Alt+P opens Puzzle, once the window is active again after the question.
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
-  EXPECT_TRUE(puzzle->isVisible());
-  QTest::keyClick(puzzle, Qt::Key_Escape);
+  QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 2000));
+  QTest::keyClick(file, Qt::Key_X);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Done(); }, 5000));
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(Form1ShortcutsTest, TheBoardsOwnKeysStillWork) {
