@@ -6,6 +6,7 @@
 //   geometry  prints where it stands on the screen, as WIDTHxHEIGHT+X+Y
 //   maximize  asks the window manager to maximise it, as its title bar's
 //             button does (a _NET_WM_STATE message to the root window)
+//   wm        (any TITLE) exits 0 once a window manager runs on the display
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -40,7 +41,7 @@ Window FindByTitle(Display* d, Window w, const std::string& title) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: qv_xclose TITLE wait|close|geometry|maximize [timeout]\n");
+    std::fprintf(stderr, "usage: qv_xclose TITLE wait|close|geometry|maximize|wm [timeout]\n");
     return 2;
   }
   const std::string title = argv[1];
@@ -54,6 +55,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
+  if (std::strcmp(argv[2], "wm") == 0) {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    for (;;) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char* data = nullptr;
+      const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type,
+                                            &format, &count, &after, &data) == Success &&
+                         count == 1;
+      if (data) XFree(data);
+      if (found) break;
+      if (std::chrono::steady_clock::now() > until) {
+        std::fprintf(stderr, "qv_xclose: no window manager\n");
+        return 1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    XCloseDisplay(d);
+    return 0;
+  }
   Window w = 0;
   while (!(w = FindByTitle(d, DefaultRootWindow(d), title))) {
     if (std::chrono::steady_clock::now() > until) {
