@@ -1,6 +1,8 @@
 // The main window's size: every control placed for the client area, the
 // board and the clue page refitted when their viewports change, and a
 // start within the screen.
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenuBar>

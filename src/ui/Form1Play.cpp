@@ -121,6 +121,7 @@ void Form1::WireBoardCanvas() {
                                      pos.y() * ScreenTwipsPerPixelY(), Busy());
     if (Busy()) {
       HideMarker();
+      HighlightClues(0);
       return;
     }
     SetStatus(r.status);
@@ -374,7 +375,7 @@ void Form1::WireCluePage() {
   });
   // A press and release without dragging is a click on a clue.
   connect(picinner, &BoardCanvas::mouseReleased, this, [this](int button, int, QPoint pos) {
-    if (button != 1 || clueDragged_ || state_.board.BoardSize < 0) return;
+    if (button != 1 || clueDragged_ || Busy() || state_.board.BoardSize < 0) return;
     ClueClicked(pos.y());
   });
   // The wheel over the page reaches its viewport, which does not move.

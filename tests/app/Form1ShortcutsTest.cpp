@@ -191,6 +191,17 @@ TEST_F(Form1ShortcutsTest, AltAndTheUnderlinedLetterOpenTheMenus) {
   EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(Form1ShortcutsTest, ARecentFileNamedWithAnAmpersandShowsItWhole) {
+  StartOnFive();
+  const std::string path = WritePuzzles(1, "this & that.txt");
+  ModalAnswer answer({TypeFileName(path)});
+  window->LoadPuzzleFileCommand();
+  ASSERT_TRUE(answer.Done());
+  auto* recent = window->findChild<QAction*>("mnuoldfiles0");
+  EXPECT_EQ(ShownText(recent->text()).toStdString(), path);
+  EXPECT_TRUE(QKeySequence::mnemonic(recent->text()).isEmpty()) << "no access key";
+}
+
 TEST_F(Form1ShortcutsTest, TheBoardsOwnKeysStillWork) {
   StartOnFive();
   QWidget* canvas = Child<QWidget>("Picture1");
