@@ -1,14 +1,22 @@
 // Puzzle generation speed: one puzzle per board size with the indexed and
-// the plain inside check, a batch of 2000 size-17 puzzles on two threads,
-// and reading a large word list.
+// the plain inside check, the same against the Python model of the
+// algorithm, one puzzle per size with a 100,000-word dictionary, a batch of
+// 2000 size-17 puzzles on two threads, and reading a large word list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "LargeDictionary.h"
 
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
@@ -120,6 +128,129 @@ BENCHMARK(BM_GeneratePuzzleLiteralCheck)
     ->Arg(22)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// The Python model of the generator (passes, attempts and the prefix check,
+// without naming the words or choosing clues) on the same dictionary with
+// the same seed: its seconds per puzzle over kModelPuzzles puzzles, or -1
+// when it cannot be run. Measured once per size and kept.
+constexpr uint64_t kModelSeed = 1;
+
+int ModelPuzzles(int size) { return size <= 10 ? 400 : 100; }
+
+double ModelSecondsPerPuzzle(const std::string& dict, int size) {
+  static std::map<int, double> measured;
+  if (const auto it = measured.find(size); it != measured.end()) return it->second;
+  double seconds = -1;
+  if (std::filesystem::exists(QV_GENMODEL)) {
+    const std::string command = "python3 '" + std::string(QV_GENMODEL) + "' '" + dict + "' " +
+                                std::to_string(size) + " " + std::to_string(ModelPuzzles(size)) +
+                                " " + std::to_string(kModelSeed) + " 2>/dev/null";
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+      std::array<char, 256> line{};
+      std::string last;
+      while (std::fgets(line.data(), line.size(), pipe))
+        if (line[0] != '\n') last = line.data();
+      if (pclose(pipe) == 0 && !last.empty()) seconds = std::strtod(last.c_str(), nullptr);
+    }
+  }
+  measured[size] = seconds;
+  return seconds;
+}
+
+// Puzzles one after another from one random source seeded like the model,
+// on the shipped dictionary, as the create command makes them.
+// x_model = the model's time per puzzle / ours.
+void BM_VersusPythonModel(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  if (Data().Source() != "shipped english3.txt") {
+    state.SkipWithError("the shipped dictionary has not been built");
+    return;
+  }
+  const double model = ModelSecondsPerPuzzle(std::string(QV_BIN_DIR) + "/english3.txt", size);
+  if (model <= 0) {
+    state.SkipWithError("the Python model " QV_GENMODEL " could not be run");
+    return;
+  }
+  qv::WordStore store = Data().Store();
+  qv::BoardModel board;
+  board.BoardSize = size;
+  qv::LayoutBoard(board);
+  qv::RandomSource random(kModelSeed);
+  qv::Feedback quiet;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, quiet);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!result.ok) {
+      state.SkipWithError(result.message.c_str());
+      return;
+    }
+  }
+  state.counters["model_ms"] = model * 1000;
+  state.counters["x_model"] = model * static_cast<double>(state.iterations()) / seconds;
+}
+BENCHMARK(BM_VersusPythonModel)->Arg(7)->Arg(22)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The 100,000-word dictionary of LargeDictionary.h with made-up meanings,
+// read through the game's own readers.
+class LargeData {
+ public:
+  LargeData() {
+    const auto words = qvbench::LargeDictionaryWords();
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const std::string dict = folder + "/qv-bench-large-dict.txt";
+    const std::string meanings = folder + "/qv-bench-large-meanings.txt";
+    qv::Feedback quiet;
+    ok_ = words.size() == qvbench::kLargeDictionaryWords &&
+          qv::WriteAllLinesAtomic(dict, words) &&
+          qv::WriteAllLinesAtomic(meanings, qvbench::MadeUpMeanings(words)) &&
+          qv::ReadDictionary(store_, dict, quiet) && qv::ReadMeanings(store_, meanings, quiet);
+    std::remove(dict.c_str());
+    std::remove(meanings.c_str());
+  }
+  bool Ok() const { return ok_; }
+  const qv::WordStore& Store() const { return store_; }
+
+ private:
+  qv::WordStore store_;
+  bool ok_ = false;
+};
+
+const LargeData& Large() {
+  static const LargeData data;
+  return data;
+}
+
+// Puzzles one after another with the 100,000-word dictionary.
+void BM_GeneratePuzzleLargeDictionary(benchmark::State& state) {
+  if (!Large().Ok()) {
+    state.SkipWithError("the system word lists give no 100,000-word dictionary");
+    return;
+  }
+  qv::WordStore store = Large().Store();
+  qv::BoardModel board;
+  board.BoardSize = static_cast<int>(state.range(0));
+  qv::LayoutBoard(board);
+  qv::RandomSource random(kModelSeed);
+  PassCounter counter;
+  long made = 0;
+  for (auto _ : state) {
+    const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, counter);
+    if (!result.ok) {
+      state.SkipWithError(result.message.c_str());
+      return;
+    }
+    ++made;
+  }
+  state.counters["passes/puzzle"] = static_cast<double>(counter.passes) / std::max(1L, made);
+}
+BENCHMARK(BM_GeneratePuzzleLargeDictionary)
+    ->Arg(7)
+    ->Arg(10)
+    ->Arg(17)
+    ->Arg(22)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GenerateRecords2000Size17(benchmark::State& state) {
   const qv::WordStore& store = Data().Store();
