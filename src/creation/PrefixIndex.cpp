@@ -8,6 +8,15 @@ namespace {
 
 constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
 
+// UpperLatin1 as a table: the generator packs a key for every check.
+struct UpperTable {
+  unsigned char code[256];
+  constexpr UpperTable() : code() {
+    for (int c = 0; c < 256; ++c) code[c] = static_cast<unsigned char>(UpperLatin1(static_cast<char>(c)));
+  }
+};
+constexpr UpperTable kUpper;
+
 }  // namespace
 
 uint64_t PrefixIndex::Pack(const char* key, int n) {
@@ -15,7 +24,7 @@ uint64_t PrefixIndex::Pack(const char* key, int n) {
   // key is never 0.
   uint64_t packed = static_cast<uint64_t>(n);
   for (int i = 0; i < n; ++i)
-    packed = (packed << 8) | static_cast<unsigned char>(UpperLatin1(key[i]));
+    packed = (packed << 8) | kUpper.code[static_cast<unsigned char>(key[i])];
   return packed;
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// The words of the four lists by their letters, for naming the words of a
+// finished board: every word's sorted letters as one number, and the
+// six-letter words found by letters they hold.
+//
+// Letters are compared by character code, case-sensitively, as the naming
+// does. The keys are built from the lists once (ReadDictionary does it) and
+// then only read, so any number of generator threads can share them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "creation/clsSimpleArray.h"
+
+namespace qv {
+
+class WordKeys {
+ public:
+  // Keys the words of lists[3] .. lists[6] (Words3 .. Words6).
+  void Build(const std::array<const clsSimpleArray*, 7>& lists);
+  void Clear();
+  // True when the keys were built from lists of these lengths.
+  bool BuiltFor(const std::array<const clsSimpleArray*, 7>& lists) const;
+
+  // True when list n holds some word more than once (a pass, drawing each
+  // item at most once, can then draw the same word twice).
+  bool HasRepeats(int n) const { return repeats_[n]; }
+
+  // The sorted letters of item i of list n as one number (0 for a word of
+  // more than six characters, which never matches a board's letters).
+  uint64_t Key(int n, int i) const { return keys_[n][static_cast<size_t>(i)]; }
+
+  // Calls visit(i) for items i of the six-letter list that may hold every
+  // letter of `sortedLetters` (sorted by character code, each occurrence
+  // counted): all of them for six letters, a superset for three to five
+  // (the words holding three of them), every item for fewer than three.
+  // The caller checks the word itself.
+  template <typename Visit>
+  void ForEachCandidate(const std::string& sortedLetters, Visit visit) const {
+    const Candidates c = CandidateRange(sortedLetters);
+    if (c.all) {
+      for (int i = 0; i < count6_; ++i) visit(i);
+      return;
+    }
+    for (const Entry* e = c.first; e != c.last; ++e) visit(e->item);
+  }
+
+  // The sorted letters of a text of up to six characters as a key.
+  static uint64_t Pack(const char* sorted, int n);
+
+ private:
+  struct Entry {
+    uint64_t key;
+    int item;
+    bool operator<(const Entry& o) const { return key != o.key ? key < o.key : item < o.item; }
+  };
+  struct Candidates {
+    const Entry* first = nullptr;
+    const Entry* last = nullptr;
+    bool all = false;  // every item of the six-letter list
+  };
+  Candidates CandidateRange(const std::string& sortedLetters) const;
+  static Candidates Range(const std::vector<Entry>& entries, uint64_t key);
+
+  std::array<std::vector<uint64_t>, 7> keys_;
+  std::array<bool, 7> repeats_{};
+  std::vector<Entry> whole_;    // six-letter words by their six sorted letters
+  std::vector<Entry> triples_;  // ... by every three of them
+  int count6_ = 0;
+};
+
+}  // namespace qv
