@@ -23,8 +23,8 @@ const Command kCommands[] = {
     {"batch", "batch", qvtool::RunBatch},
     {"shuffle", "shuffle FILE", qvtool::RunShuffle},
     {"build-data",
-     "build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--count-per-size N] "
-     "[--jobs J]",
+     "build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--offensive FILE] "
+     "[--count-per-size N] [--jobs J]",
      qvtool::RunBuildData},
 };
 
