@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -131,34 +133,32 @@ BENCHMARK(BM_GeneratePuzzleLiteralCheck)
 
 // The Python model of the generator (passes, attempts and the prefix check,
 // without naming the words or choosing clues) on the same dictionary with
-// the same seed: its seconds per puzzle over kModelPuzzles puzzles, or -1
-// when it cannot be run. Measured once per size and kept.
+// the same seed: its seconds per puzzle over ModelPuzzles(size) puzzles, or
+// -1 when it cannot be run.
 constexpr uint64_t kModelSeed = 1;
 
 int ModelPuzzles(int size) { return size <= 10 ? 400 : 100; }
 
 double ModelSecondsPerPuzzle(const std::string& dict, int size) {
-  static std::map<int, double> measured;
-  if (const auto it = measured.find(size); it != measured.end()) return it->second;
-  double seconds = -1;
-  if (std::filesystem::exists(QV_GENMODEL)) {
-    const std::string command = "python3 '" + std::string(QV_GENMODEL) + "' '" + dict + "' " +
-                                std::to_string(size) + " " + std::to_string(ModelPuzzles(size)) +
-                                " " + std::to_string(kModelSeed) + " 2>/dev/null";
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-      std::array<char, 256> line{};
-      std::string last;
-      while (std::fgets(line.data(), line.size(), pipe))
-        if (line[0] != '\n') last = line.data();
-      if (pclose(pipe) == 0 && !last.empty()) seconds = std::strtod(last.c_str(), nullptr);
-    }
-  }
-  measured[size] = seconds;
-  return seconds;
+  if (!std::filesystem::exists(QV_GENMODEL)) return -1;
+  const std::string command = "python3 '" + std::string(QV_GENMODEL) + "' '" + dict + "' " +
+                              std::to_string(size) + " " + std::to_string(ModelPuzzles(size)) +
+                              " " + std::to_string(kModelSeed) + " 2>/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 256> line{};
+  std::string last;
+  while (std::fgets(line.data(), line.size(), pipe))
+    if (line[0] != '\n') last = line.data();
+  const bool ok = pclose(pipe) == 0 && !last.empty();
+  return ok ? std::strtod(last.c_str(), nullptr) : -1;
 }
 
-// Puzzles one after another from one random source seeded like the model,
-// on the shipped dictionary, as the create command makes them.
+// The generator against the model, both at once so that they run under the
+// same conditions of the machine: while the model makes its puzzles on one
+// core, the generator makes puzzles one after another on another, from one
+// random source seeded like the model, on the shipped dictionary, as the
+// create command makes them. The time shown is ours per puzzle;
 // x_model = the model's time per puzzle / ours.
 void BM_VersusPythonModel(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
@@ -166,31 +166,50 @@ void BM_VersusPythonModel(benchmark::State& state) {
     state.SkipWithError("the shipped dictionary has not been built");
     return;
   }
-  const double model = ModelSecondsPerPuzzle(std::string(QV_BIN_DIR) + "/english3.txt", size);
-  if (model <= 0) {
-    state.SkipWithError("the Python model " QV_GENMODEL " could not be run");
-    return;
-  }
-  qv::WordStore store = Data().Store();
+  const qv::WordStore& store = Data().Store();
   qv::BoardModel board;
   board.BoardSize = size;
   qv::LayoutBoard(board);
   qv::RandomSource random(kModelSeed);
   qv::Feedback quiet;
-  double seconds = 0;
   for (auto _ : state) {
+    std::atomic<bool> modelDone{false};
+    double model = -1;
+    std::thread modelRun([&] {
+      model = ModelSecondsPerPuzzle(std::string(QV_BIN_DIR) + "/english3.txt", size);
+      modelDone = true;
+    });
+    long made = 0;
     const auto start = std::chrono::steady_clock::now();
-    const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, quiet);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!result.ok) {
-      state.SkipWithError(result.message.c_str());
+    while (!modelDone) {
+      const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, quiet);
+      if (!result.ok) {
+        modelRun.join();
+        state.SkipWithError(result.message.c_str());
+        return;
+      }
+      ++made;
+    }
+    const double ours =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(std::max(1L, made));
+    modelRun.join();
+    if (model <= 0) {
+      state.SkipWithError("the Python model " QV_GENMODEL " could not be run");
       return;
     }
+    state.SetIterationTime(ours);
+    state.counters["puzzles"] = static_cast<double>(made);
+    state.counters["model_ms"] = model * 1000;
+    state.counters["x_model"] = model / ours;
   }
-  state.counters["model_ms"] = model * 1000;
-  state.counters["x_model"] = model * static_cast<double>(state.iterations()) / seconds;
 }
-BENCHMARK(BM_VersusPythonModel)->Arg(7)->Arg(22)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_VersusPythonModel)
+    ->Arg(7)
+    ->Arg(22)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // The 100,000-word dictionary of LargeDictionary.h with made-up meanings,
 // read through the game's own readers.
