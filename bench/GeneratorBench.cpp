@@ -81,6 +81,9 @@ const BenchData& Data() {
   return data;
 }
 
+// The seed of the Python model's runs and of the generator's runs beside it.
+constexpr uint64_t kModelSeed = 1;
+
 // Counts the passes so the figures can be read per pass as well.
 struct PassCounter : qv::Feedback {
   long passes = 0;
@@ -89,23 +92,20 @@ struct PassCounter : qv::Feedback {
   }
 };
 
-// Iteration i makes the puzzle of seed i from the lists in file order, so
-// both checks make exactly the same puzzles.
-void GenerateOne(benchmark::State& state, qv::InsideCheck check) {
-  const qv::WordStore& base = Data().Store();
-  qv::WordStore store = base;
-  store.Check = check;
+// Puzzles one after another on a board of the benchmark's size (its
+// argument), counting the passes. With seedEach, iteration i makes the
+// puzzle of seed i, so that runs with either inside check make exactly the
+// same puzzles; else one random source seeded like the model serves them
+// all, as the create command does.
+void MakePuzzles(benchmark::State& state, const qv::WordStore& store, bool seedEach) {
   qv::BoardModel board;
   board.BoardSize = static_cast<int>(state.range(0));
   qv::LayoutBoard(board);
-  qv::RandomSource random;
+  qv::RandomSource random(kModelSeed);
   PassCounter counter;
   long made = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    for (int n = 3; n <= 6; ++n) *store.WordsOfLength(n) = *base.WordsOfLength(n);
-    random.Seed(static_cast<uint64_t>(made));
-    state.ResumeTiming();
+    if (seedEach) random.Seed(static_cast<uint64_t>(made));
     const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, counter);
     if (!result.ok) {
       state.SkipWithError(result.message.c_str());
@@ -114,6 +114,12 @@ void GenerateOne(benchmark::State& state, qv::InsideCheck check) {
     ++made;
   }
   state.counters["passes/puzzle"] = static_cast<double>(counter.passes) / std::max(1L, made);
+}
+
+void GenerateOne(benchmark::State& state, qv::InsideCheck check) {
+  qv::WordStore store = Data().Store();
+  store.Check = check;
+  MakePuzzles(state, store, true);
   state.SetLabel(Data().Source());
 }
 
@@ -135,8 +141,6 @@ BENCHMARK(BM_GeneratePuzzleLiteralCheck)
 // without naming the words or choosing clues) on the same dictionary with
 // the same seed: its seconds per puzzle over ModelPuzzles(size) puzzles, or
 // -1 when it cannot be run.
-constexpr uint64_t kModelSeed = 1;
-
 int ModelPuzzles(int size) { return size <= 10 ? 400 : 100; }
 
 double ModelSecondsPerPuzzle(const std::string& dict, int size) {
@@ -247,22 +251,7 @@ void BM_GeneratePuzzleLargeDictionary(benchmark::State& state) {
     state.SkipWithError("the system word lists give no 100,000-word dictionary");
     return;
   }
-  qv::WordStore store = Large().Store();
-  qv::BoardModel board;
-  board.BoardSize = static_cast<int>(state.range(0));
-  qv::LayoutBoard(board);
-  qv::RandomSource random(kModelSeed);
-  PassCounter counter;
-  long made = 0;
-  for (auto _ : state) {
-    const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, counter);
-    if (!result.ok) {
-      state.SkipWithError(result.message.c_str());
-      return;
-    }
-    ++made;
-  }
-  state.counters["passes/puzzle"] = static_cast<double>(counter.passes) / std::max(1L, made);
+  MakePuzzles(state, Large().Store(), false);
 }
 BENCHMARK(BM_GeneratePuzzleLargeDictionary)
     ->Arg(7)

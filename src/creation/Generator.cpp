@@ -41,26 +41,6 @@ void AppendNumber(std::string& text, int n) {
   text.append(digits, end);
 }
 
-// The n (at most six) letters sorted by character code with a fixed
-// network of compare-exchanges, the missing places filled with the largest
-// code so they sort last: the check sorts the letters of every inside it
-// looks at, and a network has no branches to guess.
-void SortSix(char* letters, int n) {
-  unsigned char v[6];
-  for (int i = 0; i < 6; ++i) v[i] = i < n ? static_cast<unsigned char>(letters[i]) : 0xFF;
-  auto exchange = [&v](int a, int b) {
-    const unsigned char low = std::min(v[a], v[b]);
-    v[b] = std::max(v[a], v[b]);
-    v[a] = low;
-  };
-  exchange(0, 5); exchange(1, 3); exchange(2, 4);
-  exchange(1, 2); exchange(3, 4);
-  exchange(0, 3); exchange(2, 5);
-  exchange(0, 1); exchange(2, 3); exchange(4, 5);
-  exchange(1, 2); exchange(3, 4);
-  for (int i = 0; i < n; ++i) letters[i] = static_cast<char>(v[i]);
-}
-
 // True when `word` holds every letter of `letters`, each occurrence
 // counted, case-sensitively (FindStringAll's test for six letters).
 bool Holds(const std::string& word, const std::string& letters) {
@@ -242,7 +222,7 @@ class PuzzleSearch {
     for (const char* letter : hex_[g].insideLetter)
       if (*letter) key[n++] = *letter;
     if (n == 0) return true;
-    SortSix(key, n);
+    WordKeys::SortLetters(key, n);
     if (store_.Check == InsideCheck::Indexed) return tables_.Prefixes().Contains(key, n);
     for (const std::string& entry : store_.List6) {
       if (entry.size() < static_cast<size_t>(n)) continue;
@@ -266,7 +246,7 @@ class PuzzleSearch {
   // passes it over too.)
   int NameInside(const std::string& s, uint64_t passKey) const {
     std::string sorted = s;
-    SortSix(sorted.data(), static_cast<int>(sorted.size()));
+    WordKeys::SortLetters(sorted.data(), static_cast<int>(sorted.size()));
     const clsSimpleArray& words = *lists_[6];
     const WordKeys& keys = tables_.Keys();
     auto fits = [&](int item) {
@@ -300,7 +280,7 @@ class PuzzleSearch {
     const std::string* placed = placed_[h];
     if (!words || placed->size() != s.size()) return placed;
     std::string sorted = s;
-    SortSix(sorted.data(), n);
+    WordKeys::SortLetters(sorted.data(), n);
     const uint64_t key = WordKeys::Pack(sorted.data(), n);
     const LazyShuffle& order = order_[n];
     for (int p = 0; p < order.Fixed(); ++p) {

@@ -10,11 +10,6 @@ namespace {
 constexpr int kLetters = 6;
 constexpr int kTriple = 3;
 
-void SortCodes(char* letters, int n) {
-  std::sort(letters, letters + n, [](char a, char b) {
-    return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
-  });
-}
 
 // True when two items of the list are the same text; only items of the
 // same key can be.
@@ -50,7 +45,7 @@ void WordKeys::Build(const std::array<const clsSimpleArray*, 7>& lists) {
       char sorted[kLetters];
       const int length = static_cast<int>(w.size());
       std::copy(w.begin(), w.end(), sorted);
-      SortCodes(sorted, length);
+      SortLetters(sorted, length);
       keys[static_cast<size_t>(i)] = Pack(sorted, length);
       if (n != kLetters || length != kLetters) continue;
       whole_.push_back({keys[static_cast<size_t>(i)], i});

@@ -50,7 +50,27 @@ class WordKeys {
   // The sorted letters of a text of up to six characters as a key.
   static uint64_t Pack(const char* sorted, int n);
 
+  // Sorts n letters (at most six) by character code, in place, with a fixed
+  // network of compare-exchanges: the generator sorts the letters of every
+  // inside it checks, and a network has no branches to mispredict.
+  static void SortLetters(char* letters, int n) {
+    unsigned v[6];
+    for (int i = 0; i < 6; ++i) v[i] = i < n ? static_cast<unsigned char>(letters[i]) : 0xFFu;
+    Exchange(v[0], v[5]), Exchange(v[1], v[3]), Exchange(v[2], v[4]);
+    Exchange(v[1], v[2]), Exchange(v[3], v[4]);
+    Exchange(v[0], v[3]), Exchange(v[2], v[5]);
+    Exchange(v[0], v[1]), Exchange(v[2], v[3]), Exchange(v[4], v[5]);
+    Exchange(v[1], v[2]), Exchange(v[3], v[4]);
+    for (int i = 0; i < n; ++i) letters[i] = static_cast<char>(v[i]);
+  }
+
  private:
+  static void Exchange(unsigned& a, unsigned& b) {
+    const unsigned low = a < b ? a : b;
+    b = a < b ? b : a;
+    a = low;
+  }
+
   struct Entry {
     uint64_t key;
     int item;

@@ -23,9 +23,9 @@ namespace {
 
 constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
 constexpr const char* kRecordUnsound =
-    "The new puzzle cannot be stored: some of its words hold characters that puzzle files use "
-    "for themselves (. , ; # % ^ & *), or control characters. Choose a dictionary without "
-    "them. The puzzle on the board is kept.";
+    "The new puzzle cannot be stored: some of its words hold characters\r\n"
+    "that puzzle files use for themselves (. , ; # % ^ & *) or control characters.\r\n"
+    "The puzzle on the board is kept.";
 
 // Writes the new puzzle as the only record of the temporary file and makes
 // sure it reads back as this puzzle; "" when it does, else what went wrong.
@@ -39,7 +39,7 @@ std::string StoreCreatedPuzzle(const BoardModel& board, const std::string& temp)
   std::string line;
   if (!ReadRecordLine(temp, 1, line, &error) || line != record)
     return "The new puzzle did not read back from " + temp + (error.empty() ? "" : ": " + error) +
-           ". The puzzle on the board is kept.";
+           ".\r\nThe puzzle on the board is kept.";
   return std::string();
 }
 

@@ -195,10 +195,7 @@ TEST_F(Form1Test, ACreatedPuzzleThatWouldNotReadBackIsNotKept) {
   }
   qv::IndexSixLetterWords(words);
   QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
   Click("cmdcreate");
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(shown.contains("cannot be stored")) << shown.toStdString();
@@ -335,10 +332,7 @@ TEST_F(Form1Test, EscapeStopsACreationThatCannotSucceed) {
   Child<QLabel>("Label3")->setText("7");
   QTimer::singleShot(150, window.get(), [this] { KeyClick(window.get(), Qt::Key_Escape); });
   QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
   Click("cmdcreate");
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(shown.contains("cancelled")) << shown.toStdString();
@@ -370,10 +364,7 @@ TEST_F(Form1Test, ChoosingADictionaryReadsItAndCancellingKeepsTheOld) {
   EXPECT_EQ(Text("Statx"), "Dictionary read");
   // Too small to make a puzzle: the player is told why.
   QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
   Click("cmdcreate");
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(shown.contains("letters")) << shown.toStdString();

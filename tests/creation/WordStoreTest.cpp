@@ -192,6 +192,17 @@ TEST(PrefixIndexTest, AnswersLikeTheScanOfTheKeys) {
   EXPECT_FALSE(store.List6Prefixes.Contains("AELNPTP"));
 }
 
+TEST(WordKeysTest, SortLettersSortsUpToSixCodes) {
+  std::mt19937 gen(8);
+  for (int round = 0; round < 20000; ++round) {
+    std::string s(gen() % 7, 'A');
+    for (char& c : s) c = static_cast<char>(round % 2 ? gen() % 4 + 'A' : gen() & 0xFF);
+    std::string sorted = s;
+    qv::WordKeys::SortLetters(sorted.data(), static_cast<int>(sorted.size()));
+    ASSERT_EQ(sorted, qv::SortedLetters(6, s)) << s;
+  }
+}
+
 TEST(WordKeysTest, CandidatesIncludeEverySixLetterWordHoldingTheLetters) {
   qv::WordStore store;
   std::mt19937 gen(4);
