@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -158,12 +156,20 @@ double ModelSecondsPerPuzzle(const std::string& dict, int size) {
   return ok ? std::strtod(last.c_str(), nullptr) : -1;
 }
 
-// The generator against the model, both at once so that they run under the
-// same conditions of the machine: while the model makes its puzzles on one
-// core, the generator makes puzzles one after another on another, from one
-// random source seeded like the model, on the shipped dictionary, as the
-// create command makes them. The time shown is ours per puzzle;
-// x_model = the model's time per puzzle / ours.
+// The generator against the model, their runs taken in turns (model,
+// generator, model, generator, ...) so that both meet the same spells of a
+// busy machine, and the middle figure of each kept. The generator makes
+// puzzles one after another from one random source seeded like the model,
+// on the shipped dictionary, as the create command makes them. The time
+// shown is ours per puzzle; x_model = the model's time per puzzle / ours.
+constexpr int kModelTurns = 3;
+constexpr double kGeneratorTurnSeconds = 1.5;
+
+double Middle(std::vector<double> figures) {
+  std::sort(figures.begin(), figures.end());
+  return figures[figures.size() / 2];
+}
+
 void BM_VersusPythonModel(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   if (Data().Source() != "shipped english3.txt") {
@@ -177,35 +183,30 @@ void BM_VersusPythonModel(benchmark::State& state) {
   qv::RandomSource random(kModelSeed);
   qv::Feedback quiet;
   for (auto _ : state) {
-    std::atomic<bool> modelDone{false};
-    double model = -1;
-    std::thread modelRun([&] {
-      model = ModelSecondsPerPuzzle(std::string(QV_BIN_DIR) + "/english3.txt", size);
-      modelDone = true;
-    });
-    long made = 0;
-    const auto start = std::chrono::steady_clock::now();
-    while (!modelDone) {
-      const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, quiet);
-      if (!result.ok) {
-        modelRun.join();
-        state.SkipWithError(result.message.c_str());
+    std::vector<double> model, ours;
+    for (int turn = 0; turn < kModelTurns; ++turn) {
+      model.push_back(ModelSecondsPerPuzzle(std::string(QV_BIN_DIR) + "/english3.txt", size));
+      if (model.back() <= 0) {
+        state.SkipWithError("the Python model " QV_GENMODEL " could not be run");
         return;
       }
-      ++made;
+      long made = 0;
+      double seconds = 0;
+      const auto start = std::chrono::steady_clock::now();
+      while (seconds < kGeneratorTurnSeconds) {
+        const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, quiet);
+        if (!result.ok) {
+          state.SkipWithError(result.message.c_str());
+          return;
+        }
+        ++made;
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+      ours.push_back(seconds / static_cast<double>(made));
     }
-    const double ours =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(std::max(1L, made));
-    modelRun.join();
-    if (model <= 0) {
-      state.SkipWithError("the Python model " QV_GENMODEL " could not be run");
-      return;
-    }
-    state.SetIterationTime(ours);
-    state.counters["puzzles"] = static_cast<double>(made);
-    state.counters["model_ms"] = model * 1000;
-    state.counters["x_model"] = model / ours;
+    state.SetIterationTime(Middle(ours));
+    state.counters["model_ms"] = Middle(model) * 1000;
+    state.counters["x_model"] = Middle(model) / Middle(ours);
   }
 }
 BENCHMARK(BM_VersusPythonModel)

@@ -103,20 +103,26 @@ class PuzzleSearch {
       }
     // Every pass draws from a new uniformly random order of each list (the
     // order ShuffleWordLists would give), fixed only as far as it draws.
-    for (int n = 3; n <= 6; ++n) order_[n].Start(lists_[n]->ListCount());
+    // A list whose last word has been taken ends the pass at the next
+    // attempt (an empty list at the first); only a draw can bring it there.
+    bool runOut = false;
+    for (int n = 3; n <= 6; ++n) {
+      order_[n].Start(lists_[n]->ListCount());
+      runOut |= order_[n].Count() == 0;
+    }
 
     for (int h = 1; h <= work_.HexCount; ++h) {
       feedback_.Yield();
       const HexCells& hex = hex_[h];
+      PrepareChecks(h);
       for (;;) {
         if (feedback_.CancelRequested()) return PassEnd::Cancelled;
-        // A list whose last word has been taken ends the pass.
-        for (int n = 3; n <= 6; ++n)
-          if (order_[n].Fixed() >= order_[n].Count()) return PassEnd::Restart;
+        if (runOut) return PassEnd::Restart;
         feedback_.Yield();
         if (++attempts > kMaxAttemptsPerPass) return PassEnd::Restart;
         const int n = hex.outsideCount;
         const int item = order_[n].Next(random_);
+        runOut = order_[n].Fixed() >= order_[n].Count();
         const std::string& word = lists_[n]->list(item);
         const uint64_t key = tables_.Keys().Key(n, item);
         // A word already on the board is passed over like one that does not
@@ -184,14 +190,14 @@ class PuzzleSearch {
     const char* letters = scrambled;
     std::string longWord;
     if (length <= kShortWord) {
-      int order[kShortWord];
-      for (int i = 0; i < length; ++i) order[i] = i;
+      // ScrambleWord's transpositions done on the letters themselves (a
+      // plain loop: a call to copy three to six bytes costs more).
+      for (int i = 0; i < length; ++i) scrambled[i] = word[static_cast<size_t>(i)];
       for (int t = 0; t < length; ++t) {
         const int i = random_.Below(length);
         const int j = random_.Below(length);
-        std::swap(order[i], order[j]);
+        std::swap(scrambled[i], scrambled[j]);
       }
-      for (int i = 0; i < length; ++i) scrambled[i] = word[order[i]];
     } else {
       longWord = ScrambleWord(word, random_);
       letters = longWord.data();
@@ -212,8 +218,52 @@ class PuzzleSearch {
     }
     const HexCells& hex = hex_[h];
     for (int i = 0; i < hex.affectedCount; ++i)
-      if (!InsideFits(hex.affected[i])) return hex.affected[i];
+      if (!PreparedFits(checks_[static_cast<size_t>(i)])) return hex.affected[i];
     return 0;
+  }
+
+  // While hexagon h is being placed only its own outside cells change, so
+  // the other letters inside each hexagon it reaches are sorted once, and
+  // every attempt only slots the new letters in.
+  struct PreparedCheck {
+    int fixedCount = 0;
+    char fixed[6];  // sorted letters of the inside cells h does not write
+    int changingCount = 0;
+    const char* changing[6];  // the inside cells h writes
+  };
+
+  void PrepareChecks(int h) {
+    const HexCells& hex = hex_[h];
+    for (int i = 0; i < hex.affectedCount; ++i) {
+      PreparedCheck& check = checks_[static_cast<size_t>(i)];
+      check.fixedCount = check.changingCount = 0;
+      for (const char* letter : hex_[hex.affected[i]].insideLetter) {
+        const bool written = std::find(hex.outsideLetter.begin(),
+                                       hex.outsideLetter.begin() + hex.outsideCount,
+                                       letter) != hex.outsideLetter.begin() + hex.outsideCount;
+        if (written) {
+          check.changing[check.changingCount++] = letter;
+        } else if (*letter) {
+          check.fixed[check.fixedCount++] = *letter;
+        }
+      }
+      WordKeys::SortLetters(check.fixed, check.fixedCount);
+    }
+  }
+
+  bool PreparedFits(const PreparedCheck& check) const {
+    char key[6];
+    int n = check.fixedCount;
+    for (int i = 0; i < n; ++i) key[i] = check.fixed[i];
+    for (int c = 0; c < check.changingCount; ++c) {
+      const char letter = *check.changing[c];
+      if (!letter) continue;
+      int j = n++;
+      for (; j > 0 && static_cast<unsigned char>(key[j - 1]) > static_cast<unsigned char>(letter); --j)
+        key[j] = key[j - 1];
+      key[j] = letter;
+    }
+    return n == 0 || tables_.Prefixes().Contains(key, n);
   }
 
   bool InsideFits(int g) const {
@@ -241,9 +291,11 @@ class PuzzleSearch {
   // pass's order of the list, that holds them and is not on the board yet;
   // -1 when there is none. The pass fixed the order only as far as it drew,
   // so the words it drew come first, in their places; after them come the
-  // rest, in the order of their LaterPlace. (A drawn word that holds the
-  // letters and is passed over here is on the board, so the second search
-  // passes it over too.)
+  // rest, in the order of their LaterPlace, of which only the words the key
+  // index offers can hold the letters. A word is checked only when it would
+  // come before the best one found so far. (A drawn word that holds the
+  // letters and is passed over in the first search is on the board, so the
+  // second passes it over too.)
   int NameInside(const std::string& s, uint64_t passKey) const {
     std::string sorted = s;
     WordKeys::SortLetters(sorted.data(), static_cast<int>(sorted.size()));
@@ -340,6 +392,7 @@ class PuzzleSearch {
   std::array<HexCells, kMaxHex + 1> hex_{};
   std::array<const clsSimpleArray*, 7> lists_{};
   std::array<LazyShuffle, 7> order_{};
+  std::array<PreparedCheck, 6> checks_{};  // for the hexagons the current one reaches
   // The outside word placed at each hexagon in this pass.
   std::array<const std::string*, kMaxHex + 1> placed_{};
   std::array<uint64_t, kMaxHex + 1> placedKey_{};
@@ -395,7 +448,10 @@ std::string RemoveLetters(const std::string& word, const std::string& letters) {
   return rest;
 }
 
-void AssignClues(BoardModel& board, const clsSimpleArray& meanings, RandomSource& random) {
+namespace {
+
+template <typename Meanings>
+void AssignCluesFrom(BoardModel& board, const Meanings& meanings, RandomSource& random) {
   const int words = std::min(board.WordCount, kMaxWord);
   for (int j = 1; j <= words; ++j) {
     auto [number, clue] = ChooseMeaning(meanings, board.Word[j], random);
@@ -404,8 +460,14 @@ void AssignClues(BoardModel& board, const clsSimpleArray& meanings, RandomSource
   }
 }
 
+}  // namespace
+
+void AssignClues(BoardModel& board, const clsSimpleArray& meanings, RandomSource& random) {
+  AssignCluesFrom(board, meanings, random);
+}
+
 void AssignClues(BoardModel& board, const WordStore& store, RandomSource& random) {
-  AssignClues(board, store.Meanings, random);
+  AssignCluesFrom(board, store, random);
 }
 
 std::string CheckWordLists(const BoardModel& board, const WordStore& store) {
@@ -466,7 +528,10 @@ GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomS
       case PuzzleSearch::PassEnd::Restart:
         continue;
       case PuzzleSearch::PassEnd::Complete:
-        AssignClues(work, options.meanings ? *options.meanings : store.Meanings, random);
+        if (options.meanings)
+          AssignClues(work, *options.meanings, random);
+        else
+          AssignClues(work, store, random);
         board = std::move(work);
         return {true, std::string()};
     }

@@ -29,29 +29,48 @@ class LazyShuffle {
   int Fixed() const { return static_cast<int>(fixed_.size()); }
   // Fixes the next place and gives its item; -1 when every place is fixed.
   // Draws from `random` only when more than one item is left to choose from.
-  int Next(RandomSource& random);
+  int Next(RandomSource& random) {
+    const int i = Fixed();
+    if (i >= count_) return -1;
+    const int here = ItemAt(i);
+    int chosen = here;
+    if (i + 1 < count_) {
+      const int j = i + random.Below(count_ - i);
+      if (j != i) chosen = Exchange(j, here);
+    }
+    fixed_.push_back(chosen);
+    return chosen;
+  }
   // The item at a fixed place, 0 <= place < Fixed().
   int At(int place) const { return fixed_[static_cast<size_t>(place)]; }
 
  private:
+  // Open addressing, unfixed place -> the item moved there; place -1 = free.
+  struct Slot {
+    int place = -1;
+    int item = 0;
+  };
+
+  size_t SlotOf(int place) const {
+    return static_cast<size_t>((static_cast<uint64_t>(place) * kGoldenStep) >> 40) & mask_;
+  }
   // The item now at an unfixed place.
-  int ItemAt(int place) const;
+  int ItemAt(int place) const {
+    for (size_t i = SlotOf(place);; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.place == place) return s.item;
+      if (s.place < 0) return place;  // never moved: still its own item
+    }
+  }
   // Puts item at an unfixed place and gives the item that was there.
   int Exchange(int place, int item);
   void Grow();
 
   int count_ = 0;
   std::vector<int> fixed_;
-  // Open addressing, unfixed place -> the item moved there; a slot counts
-  // only when its stamp is the current one, so Start clears in no time.
-  struct Slot {
-    int place;
-    int item;
-    uint32_t stamp;
-  };
   std::vector<Slot> slots_;
-  uint32_t stamp_ = 0;
-  size_t used_ = 0;
+  size_t mask_ = 0;
+  std::vector<size_t> used_;  // the slots taken since Start, to free them again
 };
 
 }  // namespace qv

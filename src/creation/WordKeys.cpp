@@ -33,8 +33,35 @@ uint64_t WordKeys::Pack(const char* sorted, int n) {
   return key;
 }
 
+void WordKeys::Groups::Build(std::vector<std::pair<uint64_t, int>> pairs) {
+  std::sort(pairs.begin(), pairs.end());
+  keys.clear();
+  start.clear();
+  items.clear();
+  items.reserve(pairs.size());
+  for (const auto& [key, item] : pairs) {
+    if (keys.empty() || keys.back() != key) {
+      keys.push_back(key);
+      start.push_back(static_cast<int>(items.size()));
+    }
+    items.push_back(item);
+  }
+  start.push_back(static_cast<int>(items.size()));
+}
+
+WordKeys::Candidates WordKeys::Groups::Find(uint64_t key) const {
+  Candidates c;
+  const auto at = std::lower_bound(keys.begin(), keys.end(), key);
+  if (at == keys.end() || *at != key) return c;  // empty: first == last
+  const size_t i = static_cast<size_t>(at - keys.begin());
+  c.first = items.data() + start[i];
+  c.last = items.data() + start[i + 1];
+  return c;
+}
+
 void WordKeys::Build(const std::array<const clsSimpleArray*, 7>& lists) {
   Clear();
+  std::vector<std::pair<uint64_t, int>> whole, triples;
   for (int n = 3; n <= kLetters; ++n) {
     const clsSimpleArray& words = *lists[n];
     std::vector<uint64_t>& keys = keys_[n];
@@ -48,7 +75,7 @@ void WordKeys::Build(const std::array<const clsSimpleArray*, 7>& lists) {
       SortLetters(sorted, length);
       keys[static_cast<size_t>(i)] = Pack(sorted, length);
       if (n != kLetters || length != kLetters) continue;
-      whole_.push_back({keys[static_cast<size_t>(i)], i});
+      whole.emplace_back(keys[static_cast<size_t>(i)], i);
       // Every distinct choice of three of the six sorted letters.
       uint64_t seen[20];
       int distinct = 0;
@@ -59,21 +86,21 @@ void WordKeys::Build(const std::array<const clsSimpleArray*, 7>& lists) {
             const uint64_t t = Pack(three, kTriple);
             if (std::find(seen, seen + distinct, t) != seen + distinct) continue;
             seen[distinct++] = t;
-            triples_.push_back({t, i});
+            triples.emplace_back(t, i);
           }
     }
   }
   for (int n = 3; n <= kLetters; ++n) repeats_[n] = HoldsRepeats(*lists[n], keys_[n]);
   count6_ = lists[kLetters]->ListCount();
-  std::sort(whole_.begin(), whole_.end());
-  std::sort(triples_.begin(), triples_.end());
+  whole_.Build(std::move(whole));
+  triples_.Build(std::move(triples));
 }
 
 void WordKeys::Clear() {
   for (auto& k : keys_) std::vector<uint64_t>().swap(k);
   repeats_.fill(false);
-  std::vector<Entry>().swap(whole_);
-  std::vector<Entry>().swap(triples_);
+  whole_ = Groups();
+  triples_ = Groups();
   count6_ = 0;
 }
 
@@ -83,19 +110,9 @@ bool WordKeys::BuiltFor(const std::array<const clsSimpleArray*, 7>& lists) const
   return true;
 }
 
-WordKeys::Candidates WordKeys::Range(const std::vector<Entry>& entries, uint64_t key) {
-  const Entry* begin = entries.data();
-  const Entry* end = begin + entries.size();
-  Candidates c;
-  auto byKey = [](const Entry& e, uint64_t k) { return e.key < k; };
-  c.first = std::lower_bound(begin, end, key, byKey);
-  c.last = std::lower_bound(c.first, end, key + 1, byKey);
-  return c;
-}
-
 WordKeys::Candidates WordKeys::CandidateRange(const std::string& sortedLetters) const {
   const int n = static_cast<int>(sortedLetters.size());
-  if (n == kLetters) return Range(whole_, Pack(sortedLetters.data(), n));
+  if (n == kLetters) return whole_.Find(Pack(sortedLetters.data(), n));
   Candidates best;
   if (n < kTriple || n > kLetters) {
     best.all = true;
@@ -107,7 +124,7 @@ WordKeys::Candidates WordKeys::CandidateRange(const std::string& sortedLetters) 
     for (int b = a + 1; b < n; ++b)
       for (int c = b + 1; c < n; ++c) {
         const char three[kTriple] = {sortedLetters[a], sortedLetters[b], sortedLetters[c]};
-        const Candidates range = Range(triples_, Pack(three, kTriple));
+        const Candidates range = triples_.Find(Pack(three, kTriple));
         if (!found || range.last - range.first < best.last - best.first) best = range;
         found = true;
       }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "creation/clsSimpleArray.h"
@@ -44,7 +45,7 @@ class WordKeys {
       for (int i = 0; i < count6_; ++i) visit(i);
       return;
     }
-    for (const Entry* e = c.first; e != c.last; ++e) visit(e->item);
+    for (const int* item = c.first; item != c.last; ++item) visit(*item);
   }
 
   // The sorted letters of a text of up to six characters as a key.
@@ -71,23 +72,28 @@ class WordKeys {
     a = low;
   }
 
-  struct Entry {
-    uint64_t key;
-    int item;
-    bool operator<(const Entry& o) const { return key != o.key ? key < o.key : item < o.item; }
-  };
   struct Candidates {
-    const Entry* first = nullptr;
-    const Entry* last = nullptr;
+    const int* first = nullptr;
+    const int* last = nullptr;
     bool all = false;  // every item of the six-letter list
   };
+  // Items grouped by a key: the distinct keys ascending, and for the i-th
+  // its items at items[start[i]] .. items[start[i + 1]] (compact, so that a
+  // search touches little memory).
+  struct Groups {
+    std::vector<uint64_t> keys;
+    std::vector<int> start;
+    std::vector<int> items;
+    // From (key, item) pairs in any order.
+    void Build(std::vector<std::pair<uint64_t, int>> pairs);
+    Candidates Find(uint64_t key) const;
+  };
   Candidates CandidateRange(const std::string& sortedLetters) const;
-  static Candidates Range(const std::vector<Entry>& entries, uint64_t key);
 
   std::array<std::vector<uint64_t>, 7> keys_;
   std::array<bool, 7> repeats_{};
-  std::vector<Entry> whole_;    // six-letter words by their six sorted letters
-  std::vector<Entry> triples_;  // ... by every three of them
+  Groups whole_;    // six-letter words by their six sorted letters
+  Groups triples_;  // ... by every three of them
   int count6_ = 0;
 };
 

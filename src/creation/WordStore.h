@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "creation/MeaningIndex.h"
 #include "creation/PrefixIndex.h"
 #include "creation/WordKeys.h"
 #include "creation/clsSimpleArray.h"
@@ -21,6 +22,8 @@ enum class InsideCheck { Indexed, Literal };
 struct WordStore {
   clsSimpleArray Words3, Words4, Words5, Words6;
   clsSimpleArray Meanings;
+  // Where each word's lines of Meanings begin; ReadMeanings builds it.
+  MeaningIndex MeaningStarts;
   // One entry per six-letter word: SortedLetters(6, word) followed by the word.
   std::vector<std::string> List6;
   // Every upper-cased prefix of the List6 keys; ReadDictionary builds it,

@@ -316,6 +316,38 @@ TEST(FirstMeaningLineTest, WalksBackToTheWordsFirstLine) {
   EXPECT_EQ(qv::FirstMeaningLine(empty, "CAT:", 4), -1);
 }
 
+TEST(ChooseMeaningTest, TheIndexOfAReadFileFindsWhatTheSearchFinds) {
+  qvtest::TempDir dir;
+  Strings lines;
+  for (int w = 0; w < 300; ++w) {
+    const std::string word = "W" + std::to_string(1000 + w);
+    for (int k = 0; k <= w % 5; ++k) lines.push_back(word + ":clue " + std::to_string(k));
+  }
+  lines.push_back("A:B:odd");  // a key with a colon of its own
+  std::sort(lines.begin(), lines.end());
+  qvtest::WriteLines(dir.File("m.txt"), lines);
+  qv::WordStore store;
+  qv::Feedback quiet;
+  ASSERT_TRUE(qv::ReadMeanings(store, dir.File("m.txt"), quiet));
+  qv::RandomSource a(6), b(6);
+  Strings words = {"w1000", "A:B", "A", "NONE", "W1", ""};
+  for (int w = 0; w < 300; ++w) words.push_back("W" + std::to_string(1000 + w));
+  for (const auto& word : words)
+    for (int round = 0; round < 5; ++round) {
+      ASSERT_EQ(qv::ChooseMeaning(store, word, a), qv::ChooseMeaning(store.Meanings, word, b)) << word;
+      const std::string key = word + ":";
+      EXPECT_EQ(qv::FirstMeaningLine(store, key, static_cast<int>(key.size())),
+                qv::FirstMeaningLine(store.Meanings, key, static_cast<int>(key.size())))
+          << word;
+    }
+  // Lines added since the read: the look-up searches the list as it is now.
+  store.Meanings.AddItem("W1299:one more");
+  EXPECT_GE(qv::ChooseMeaning(store, "W1299", a).first, 1);
+  int seenNew = 0;
+  for (int round = 0; round < 200; ++round) seenNew += qv::ChooseMeaning(store, "W1299", a).second == "one more";
+  EXPECT_GT(seenNew, 0);
+}
+
 TEST(LookUpClueTextsTest, UsesTheStoredWordAndMeaningNumber) {
   qvtest::TempDir dir;
   qvtest::WriteLines(dir.File("m.txt"), {"AB:x", "CAT:first", "CAT:second", "CATS:third"});
