@@ -321,8 +321,10 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
 
 TEST_F(Form1Test, EscapeStopsACreationThatCannotSucceed) {
   // Word lists that pass every check before the start but never fill a
-  // board: the three-letter words' letters are in no six-letter word.
-  std::vector<std::string> words(60, "XYZ");
+  // board: the three-letter words' letters are in no six-letter word. So
+  // many of them that every pass makes its 500 attempts: the generator
+  // would take seconds to give up, long after the Escape.
+  std::vector<std::string> words(3000, "XYZ");
   words.push_back("ABCD");
   words.push_back("ABCDE");
   words.insert(words.end(), 60, "ABCDEF");
