@@ -213,7 +213,7 @@ class PuzzleSearch {
   int FirstFailingHexagon(int h) const {
     if (store_.Check == InsideCheck::Literal) {
       for (int g = 1; g <= work_.HexCount; ++g)
-        if (!InsideFits(g)) return g;
+        if (!ScannedInsideFits(g)) return g;
       return 0;
     }
     const HexCells& hex = hex_[h];
@@ -266,14 +266,15 @@ class PuzzleSearch {
     return n == 0 || tables_.Prefixes().Contains(key, n);
   }
 
-  bool InsideFits(int g) const {
+  // The plain check: hexagon g's inside letters, sorted, against every
+  // entry of List6 in turn.
+  bool ScannedInsideFits(int g) const {
     char key[6];
     int n = 0;
     for (const char* letter : hex_[g].insideLetter)
       if (*letter) key[n++] = *letter;
     if (n == 0) return true;
     WordKeys::SortLetters(key, n);
-    if (store_.Check == InsideCheck::Indexed) return tables_.Prefixes().Contains(key, n);
     for (const std::string& entry : store_.List6) {
       if (entry.size() < static_cast<size_t>(n)) continue;
       int i = 0;

@@ -2,10 +2,9 @@
 // The word stores: the dictionary's words by length, the six-letter words
 // keyed by their sorted letters, and the lines of the meanings file.
 
+#include <array>
 #include <string>
 #include <vector>
-
-#include <array>
 
 #include "creation/MeaningIndex.h"
 #include "creation/PrefixIndex.h"
