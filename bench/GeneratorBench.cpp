@@ -156,14 +156,15 @@ double ModelSecondsPerPuzzle(const std::string& dict, int size) {
   return ok ? std::strtod(last.c_str(), nullptr) : -1;
 }
 
-// The generator against the model, their runs taken in turns (model,
-// generator, model, generator, ...) so that both meet the same spells of a
-// busy machine, and the middle figure of each kept. The generator makes
-// puzzles one after another from one random source seeded like the model,
-// on the shipped dictionary, as the create command makes them. The time
-// shown is ours per puzzle; x_model = the model's time per puzzle / ours.
-constexpr int kModelTurns = 3;
-constexpr double kGeneratorTurnSeconds = 1.5;
+// The generator against the model, their runs taken in short turns (model,
+// generator, model, generator, ...) so that each pair meets the same spell
+// of a busy machine; the middle figure of the turns is kept. The generator
+// makes puzzles one after another from one random source seeded like the
+// model, on the shipped dictionary, as the create command makes them. The
+// time shown is ours per puzzle (middle turn); x_model = the model's time
+// per puzzle / ours, the middle of the turns' ratios.
+constexpr int kModelTurns = 5;
+constexpr double kGeneratorTurnSeconds = 1.0;
 
 double Middle(std::vector<double> figures) {
   std::sort(figures.begin(), figures.end());
@@ -183,7 +184,7 @@ void BM_VersusPythonModel(benchmark::State& state) {
   qv::RandomSource random(kModelSeed);
   qv::Feedback quiet;
   for (auto _ : state) {
-    std::vector<double> model, ours;
+    std::vector<double> model, ours, ratios;
     for (int turn = 0; turn < kModelTurns; ++turn) {
       model.push_back(ModelSecondsPerPuzzle(std::string(QV_BIN_DIR) + "/english3.txt", size));
       if (model.back() <= 0) {
@@ -203,10 +204,12 @@ void BM_VersusPythonModel(benchmark::State& state) {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       }
       ours.push_back(seconds / static_cast<double>(made));
+      ratios.push_back(model.back() / ours.back());
     }
     state.SetIterationTime(Middle(ours));
     state.counters["model_ms"] = Middle(model) * 1000;
-    state.counters["x_model"] = Middle(model) / Middle(ours);
+    state.counters["x_model"] = Middle(ratios);
+    state.counters["x_model_lowest"] = *std::min_element(ratios.begin(), ratios.end());
   }
 }
 BENCHMARK(BM_VersusPythonModel)
