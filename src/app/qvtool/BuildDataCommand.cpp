@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/CreationSupport.h"
 #include "app/qvtool/OutputGuard.h"
 #include "creation/ContentReport.h"
 #include "creation/DataBuilder.h"
@@ -70,12 +71,6 @@ class Stopwatch {
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
-
-std::string ProgramFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
-}
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
