@@ -125,8 +125,14 @@ TEST(DataBuilderWords, CandidateLinesAreThreeToSixSmallLettersWithAVowel) {
       {"catcall", false},  {"Cat", false},     {"CAT", false},      {"can't", false},
       {"caf\xe9", false},  {"caf\xc3\xa9", false}, {"cat ", false}, {"mph", false},
       {"tsk", false},      {"x-ray", false},   {"", false},
+      {"ca`", false},      {"ca{", false},  // the neighbours of a and z
   };
   for (const auto& c : cases) EXPECT_EQ(qv::IsCandidateWord(c.line), c.candidate) << c.line;
+  // Every letter, the first and the last included.
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    const std::string word{'a', letter, letter};
+    EXPECT_TRUE(qv::IsCandidateWord(word)) << word;
+  }
 }
 
 TEST(DataBuilderWords, CandidateWordsAreSortedAndUnique) {

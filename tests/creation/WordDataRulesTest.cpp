@@ -38,6 +38,7 @@ TEST(ClueRules, AWordBeginningWithTheAnswerOrItsStemGivesItAway) {
       {"CAT", "scatter seeds", false},         // holds it but does not begin with it
       {"ICE", "an icy road", false},           // a stem needs three letters: not "ic"
       {"RUNS", "Run!", true},                  // case and punctuation do not matter
+      {"ZAP", "a Zapper", true},               // Z, the last capital letter
       {"CAT", "", false},
   };
   for (const auto& c : cases)
@@ -68,6 +69,10 @@ TEST(ClueRules, ClueTextsAreShortAndInPlainQuotes) {
       {"parts that fit", "", {"first part", "second part"}, "first part; second part"},
       {"the first parts that fit", "", {sixty, "x", sixty, "y"}, sixty + "; x"},
       {"the tag counts", "(plural) ", {sixty, std::string(31, 'c')}, "(plural) " + sixty},
+      {"a further part up to 100", "", {sixty, std::string(38, 'c')}, sixty + "; " + std::string(38, 'c')},
+      {"a further part up to 101", "", {sixty, std::string(39, 'c')}, sixty},
+      {"a first part of 100", "", {std::string(100, 'f')}, std::string(100, 'f')},
+      {"a first part of 101", "", {std::string(101, 'f')}, ""},
       {"an aside goes first", "",
        {"a dull heavy cloth (" + std::string(70, 'w') + ") worn in winter"},
        "a dull heavy cloth worn in winter"},
