@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
-  wamerican wordnet-base
+  wamerican wamerican-huge wordnet-base time python3
   xvfb xauth libx11-dev imagemagick openbox
   cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
   clang libclang-rt-14-dev

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "board/PuzzleRecord.h"
+#include "board/RecordReadBack.h"
 #include "creation/DictionaryFile.h"
 #include "creation/Generator.h"
 #include "creation/MeaningLookup.h"
@@ -24,6 +26,26 @@ namespace {
 constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
 // How often a report waits for the program to be no longer busy, in ms.
 constexpr int kReportRetry = 100;
+constexpr const char* kRecordUnsound =
+    "The new puzzle cannot be stored: some of its words hold characters\r\n"
+    "that puzzle files use for themselves (. , ; # % ^ & *) or control characters.\r\n"
+    "The puzzle on the board is kept.";
+
+// Writes the new puzzle as the only record of the temporary file and makes
+// sure it reads back as this puzzle; "" when it does, else what went wrong.
+// A record that cannot stand for the puzzle is not written at all.
+std::string StoreCreatedPuzzle(const BoardModel& board, const std::string& temp) {
+  const std::string record = FormatPuzzleRecord(board);
+  if (!RecordReadsBackAs(record, board)) return kRecordUnsound;
+  std::string error;
+  if (!WritePuzzleRecord(board, temp, 0, &error))
+    return "The new puzzle could not be written to " + temp + ": " + error;
+  std::string line;
+  if (!ReadRecordLine(temp, 1, line, &error) || line != record)
+    return "The new puzzle did not read back from " + temp + (error.empty() ? "" : ": " + error) +
+           ".\r\nThe puzzle on the board is kept.";
+  return std::string();
+}
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
   std::string upper = text;
@@ -145,10 +167,11 @@ void Form1::CreatePuzzle() {
   GenerateResult result = cancelRequested_
                               ? GenerateResult{false, "Puzzle creation cancelled"}
                               : GeneratePuzzle(fresh, state_.words, state_.random, *this);
-  std::string error;
   const std::string temp = TempPuzzleFile();
-  if (result.ok && !WritePuzzleRecord(fresh, temp, 0, &error))
-    result = {false, "The new puzzle could not be written to " + temp + ": " + error};
+  if (result.ok) {
+    const std::string problem = StoreCreatedPuzzle(fresh, temp);
+    if (!problem.empty()) result = {false, problem};
+  }
   if (!result.ok) {
     SetStatus("");
     SetBusy(false);

@@ -130,10 +130,7 @@ TEST_F(Form1FilesTest, MissingRecentFileIsReported) {
   Open(f);
   std::filesystem::remove(f);
   QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
   Recent(0)->trigger();
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(shown.contains("File does not exist:")) << shown.toStdString();

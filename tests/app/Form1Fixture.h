@@ -108,6 +108,15 @@ class Form1Fixture : public ::testing::Test {
 };
 
 
+// A step for a message box: adds the texts of its labels to `shown`, then
+// presses the button with the caption.
+inline ModalAnswer::Step ReadAndClick(QString& shown, const char* caption) {
+  return [&shown, caption](QWidget* modal) {
+    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
+    ClickCaption(modal, caption);
+  };
+}
+
 // A step for a file dialog: types the path into its name field and presses Enter.
 inline ModalAnswer::Step TypeFileName(const std::string& path) {
   return [path](QWidget* modal) {

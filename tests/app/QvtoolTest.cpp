@@ -148,4 +148,36 @@ TEST(Qvtool, CommandsRefuseToWriteIntoTheirOwnInput) {
   EXPECT_EQ(qvtest::ReadBytes(dict), words);
 }
 
+TEST(Qvtool, DictionaryLinesPuzzleFilesCannotHoldAreSkippedAndPuzzlesStaySound) {
+  // Beside every shipped word, copies with a character of the record
+  // format or a control character in place of a letter: plenty of them
+  // would be placed if they were taken.
+  std::vector<std::string> words, dict;
+  ASSERT_TRUE(qv::ReadAllLines(QV_BIN_DIR "/english3.txt", words));
+  long spoiled = 0;
+  for (const auto& w : words) {
+    dict.push_back(w);
+    for (const char bad : {';', '.', '#', '\x01'}) {
+      std::string copy = w;
+      copy[copy.size() / 2] = bad;
+      dict.push_back(copy);
+      ++spoiled;
+    }
+  }
+  qvtest::TempDir dir;
+  qvtest::WriteLines(dir.File("d.txt"), dict);
+  for (const char* size : {"7", "22"}) {
+    const std::string out = dir.File(std::string("g") + size + ".txt");
+    ToolRun run = Qvtool(std::string("generate --size ") + size + " --count 5 --seed 3 --dict " +
+                         Quoted(dir.File("d.txt")) + " --out " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Dictionary read, " + std::to_string(spoiled) + " lines skipped"),
+              std::string::npos)
+        << run.out;
+    ToolRun check = Qvtool("check " + Quoted(out) + " " + Quoted(dir.File("c.txt")));
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_NE(check.out.find("5 records, 5 valid, 0 invalid"), std::string::npos) << check.out;
+  }
+}
+
 }  // namespace

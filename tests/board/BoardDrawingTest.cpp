@@ -269,7 +269,8 @@ TEST_F(BoardDrawingTest, NumbersCentredOnTheirDiscsAndInsideThemAtEveryCellSize)
       const double midX = b.CellX[b.HexRow[c.h] + 1][b.HexCol[c.h] + 1] + b.CellW / 2.0;
       const double midY = b.CellY[b.HexRow[c.h] + 1][b.HexCol[c.h] + 1];
       const DrawOp* number = nullptr;
-      for (const auto& op : surface.OpsOf(DrawOp::Kind::Text))
+      const std::vector<DrawOp> texts = surface.OpsOf(DrawOp::Kind::Text);
+      for (const auto& op : texts)
         if (op.text == c.text) number = &op;
       ASSERT_NE(number, nullptr);
       EXPECT_EQ(number->colour, kGrid);
@@ -282,7 +283,8 @@ TEST_F(BoardDrawingTest, NumbersCentredOnTheirDiscsAndInsideThemAtEveryCellSize)
       EXPECT_LE(std::abs(number->y1 + height / 2 - midY), 0.5);
 
       const DrawOp* disc = nullptr;
-      for (const auto& op : surface.OpsOf(DrawOp::Kind::Circle))
+      const std::vector<DrawOp> circles = surface.OpsOf(DrawOp::Kind::Circle);
+      for (const auto& op : circles)
         if (op.x1 == midX && op.y1 == midY) disc = &op;
       ASSERT_NE(disc, nullptr);
       EXPECT_EQ(disc->colour, kGrid);

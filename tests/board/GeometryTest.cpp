@@ -88,6 +88,22 @@ TEST(Geometry, CanvasHoldsEveryHexagonOutlineAtAnyCellSize) {
   }
 }
 
+TEST(Geometry, BoardInViewportAtEachEdgeOfTheViewport) {
+  // The board box with the pen around it, exactly as large as the viewport;
+  // a twip less room at any edge and it no longer fits.
+  LaidOutBoard t(22);
+  const auto& g = t.geometry;
+  const double pen = 30;
+  const double left = pen - g.BoardLeft, top = pen - g.BoardTop;
+  const double w = g.BoardRight - g.BoardLeft + 2 * pen, h = g.BoardBottom - g.BoardTop + 2 * pen;
+  EXPECT_TRUE(qv::BoardInViewport(g, left, top, w, h, pen));
+  EXPECT_FALSE(qv::BoardInViewport(g, left - 1, top, w, h, pen)) << "left";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top - 1, w, h, pen)) << "top";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top, w - 1, h, pen)) << "right";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top, w, h - 1, pen)) << "bottom";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top, w, h, pen + 1)) << "a wider pen";
+}
+
 TEST(Geometry, LetterOffsets) {
   LaidOutBoard t(22);
   const int dx[] = {45, 270, 495, 495, 270, 45};

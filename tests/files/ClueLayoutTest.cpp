@@ -166,6 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
                                -3300}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ClueWheelTop, ThePageStaysBetweenItsTopAndItsEnd) {
+  struct WheelCase {
+    const char* name;
+    int top, pageHeight, viewportHeight, delta, expected;
+  };
+  // A page 10000 high in a viewport 6750 high: its top runs from 0 to -3250.
+  const WheelCase cases[] = {
+      {"UpAtTheTopStays", 0, 10000, 6750, 120, 0},
+      {"DownScrolls", 0, 10000, 6750, -500, -500},
+      {"UpToExactlyTheTop", -300, 10000, 6750, 300, 0},
+      {"UpPastTheTopStopsThere", -300, 10000, 6750, 301, 0},
+      {"DownToExactlyTheEnd", -3000, 10000, 6750, -250, -3250},
+      {"DownPastTheEndStopsThere", -3000, 10000, 6750, -251, -3250},
+      {"UpFromTheEnd", -3250, 10000, 6750, 1, -3249},
+      {"ShortPageCannotGoUp", 0, 3000, 6750, -10, 0},
+      {"ShortPageCannotGoDown", 0, 3000, 6750, 10, 0},
+      {"PageAsLongAsItsViewportStays", 0, 6750, 6750, -1, 0},
+  };
+  for (const WheelCase& c : cases)
+    EXPECT_EQ(qv::ClueWheelTop(c.top, c.pageHeight, c.viewportHeight, c.delta), c.expected) << c.name;
+}
+
 TEST(ClueGrabOffset, PointerMinusTopRoundedHalfEven) {
   EXPECT_EQ(qv::ClueGrabOffset(1000.5, -200), 1200);
   EXPECT_EQ(qv::ClueGrabOffset(1001.5, 0), 1002);

@@ -234,4 +234,31 @@ TEST(PrintClues, SheetLongerThanAPageGoesOnOverPages) {
   EXPECT_EQ(ys, 14);
 }
 
+TEST(PrintClues, ALineEndingExactlyAtTheBottomReserveStaysOnItsPage) {
+  // Inside clue k (0, 1, ...) stands at 2200 + k x (216 + 48) in 9 points:
+  // the fourth, "clue 8", ends at 2992 + 216 = 3208.
+  const struct {
+    double bottom;  // where the bottom reserve begins
+    int page;
+    double y;
+  } cases[] = {{3208, 0, 2992}, {3207, 1, 1200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bottom);
+    RecordingSurface s;
+    s.SetPageHeight(c.bottom + qv::kClueSheetBottomReserve);
+    qv::PrintClues(s, SevenClues(), Context(), 1200, 1200);
+    int page = 0, pageOfClue8 = -1;
+    double yOfClue8 = 0;
+    for (const DrawOp& op : s.Ops()) {
+      if (op.kind == DrawOp::Kind::NewPage) ++page;
+      if (op.kind == DrawOp::Kind::Text && op.text == "clue 8") {
+        pageOfClue8 = page;
+        yOfClue8 = op.y1;
+      }
+    }
+    EXPECT_EQ(pageOfClue8, c.page);
+    EXPECT_EQ(yOfClue8, c.y);
+  }
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ TEST(PrintPageNumbers, AssignmentsMoveTheOthersAlong) {
       {{{kMax, 10}, {kMin, -4}}, 0, 0, 0, 10},   // below 1 is 0
       {{{kFrom, 6}, {kTo, 0}}, 0, 0, 0, 6},
       {{{kMax, 70000}}, 0, 0, 0, 32767},         // a 16-bit number
+      {{{kMin, 1}, {kMax, 32767}}, 1, 1, 1, 32767},  // the lowest and highest page kept
   };
   for (const Case& c : cases) {
     PrintPageNumbers p;

@@ -32,6 +32,7 @@ TEST(PrintRange, TypedRangesAndTheirMessages) {
       {"-5", 9, "Specify print range", 0, 0},
       {"1-2-3", 9, "", 1, 2},         // split at the first "-"
       {"1-1e9", 9, "", 1, qv::kMaxRangeNumber},
+      {"99999-100000", 200000, "", qv::kMaxRangeNumber, qv::kMaxRangeNumber},  // the last that fits
       {"100000-100001", 200000, "Print range not correct", 0, 0},
   };
   for (const RangeCase& c : cases) {

@@ -141,12 +141,16 @@ TEST_F(ColourSchemeTest, SectionsThatCannotBeLoaded) {
     int entriesRead;                // entries that took new values
   };
   auto shortSection = Section("short.col", {"1;1;1", "2;2;2", "3;3;3", "4;4;4", "5;5;5"});
+  auto oneLineShort = ColourLines("3;3;3", "4;4;4");
+  oneLineShort.pop_back();
+  oneLineShort = Section("twelve.col", oneLineShort);
   auto badLine = Section("bad.col", ColourLines("3;3;3", "4;4"));
   auto negative = Section("neg.col", ColourLines("-3;3;3", "4;4;4"));
   const Case cases[] = {
       {"header in another letter case", Section("XP.col", ColourLines("3;3;3", "4;4;4")), "xp.col", 0},
       {"header with a trailing blank", Section("xp.col ", ColourLines("3;3;3", "4;4;4")), "xp.col", 0},
       {"section cut short", shortSection, "short.col", 5},
+      {"section one colour line short", oneLineShort, "twelve.col", 12},
       {"colour line of two parts", badLine, "bad.col", 4},
       {"negative part", negative, "neg.col", 2},
       {"no list file", {}, "xp.col", 0},

@@ -76,4 +76,43 @@ TEST(FitLabelTest, TextSetDirectlyAndFontChangesAreFittedToo) {
   EXPECT_EQ(l.shrink.text(), "p# 10 of 10");
 }
 
+TEST(FitLabelTest, ATextAsWideAsItsRoomStaysWholeAndAPixelLessDoesNot) {
+  Labels l;
+  const QString name = "exactly-as-wide.txt", count = "p# 12345 of 12345";
+  const int nameWidth = QFontMetrics(l.elide.font(), &l.elide).horizontalAdvance(name);
+  const int countWidth = QFontMetrics(l.shrink.font(), &l.shrink).horizontalAdvance(count);
+  // The room is the width less the indent of 4.
+  l.elide.resize(nameWidth + 4, 22);
+  l.elide.SetFullText(name);
+  EXPECT_EQ(l.elide.text(), name);
+  EXPECT_EQ(l.elide.toolTip(), "");
+  l.elide.resize(nameWidth + 3, 22);
+  EXPECT_NE(l.elide.text(), name);
+  EXPECT_EQ(l.elide.toolTip(), name);
+
+  l.shrink.resize(countWidth + 4, 22);
+  l.shrink.SetFullText(count);
+  EXPECT_EQ(l.shrink.font().pointSizeF(), 9);
+  l.shrink.resize(countWidth + 3, 22);
+  EXPECT_LT(l.shrink.font().pointSizeF(), 9);
+  EXPECT_EQ(l.shrink.text(), count);
+}
+
+TEST(FitLabelTest, ShrinkingStopsAtSixPointsAndOnlyThenElides) {
+  Labels l;
+  const QString count = "p# 10000000 of 10000000";
+  l.shrink.resize(30, 22);
+  l.shrink.SetFullText(count);
+  EXPECT_EQ(l.shrink.font().pointSizeF(), 6);
+  EXPECT_TRUE(Fits(l.shrink));
+  EXPECT_NE(l.shrink.text(), count);
+  EXPECT_EQ(l.shrink.toolTip(), count);
+  // Just room enough at six points: whole, in six points.
+  const QFont six = l.shrink.font();
+  l.shrink.resize(QFontMetrics(six, &l.shrink).horizontalAdvance(count) + 4, 22);
+  EXPECT_EQ(l.shrink.text(), count);
+  EXPECT_EQ(l.shrink.font().pointSizeF(), 6);
+  EXPECT_EQ(l.shrink.toolTip(), "");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/qvtool/OutputGuard.h"
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
+#include "creation/DictionaryFile.h"
 #include "platform/Numbers.h"
 
 namespace qvtool {
@@ -112,6 +113,10 @@ int RunGenerate(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
     return 2;
   }
+  if (store.SkippedLines > 0)
+    std::fprintf(stderr, "%s of %s (not 3 to 6 characters, or holding a character puzzle "
+                 "files use: . , ; # %% ^ & * or a control character)\n",
+                 qv::DictionaryReadText(store.SkippedLines).c_str(), a.dict.c_str());
   std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(a.seed));
 
   std::vector<std::string> records;
