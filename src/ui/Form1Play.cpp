@@ -16,9 +16,9 @@
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ControlPaint.h"
 #include "platform/gui/ScreenUnits.h"
+#include "settings/SchemeTexts.h"
 #include "ui/BoardCanvas.h"
 #include "ui/BoxControl.h"
-#include "settings/SchemeTexts.h"
 #include "ui/Form1.h"
 #include "ui/MainLayout.h"
 
@@ -311,8 +311,8 @@ void Form1::LayOutCluePage(int top, bool relayout) {
   if (relayout) {
     page.Crop(qRound(pageWidth), qRound(height));
     picinner->resize(picinner->width(), PxY(height));
+    picinner->move(0, ClueWheelTop(top, picinner->height(), picouter->height(), 0));
   }
-  if (relayout) picinner->move(0, ClueWheelTop(top, picinner->height(), picouter->height(), 0));
   picinner->update();
   cluePageShown_ = true;
   // The strip around the page looks like the page.
