@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   wamerican wamerican-huge wordnet-base time python3
-  xvfb xauth libx11-dev imagemagick
+  xvfb xauth libx11-dev imagemagick openbox
   cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
   clang libclang-rt-14-dev
 )

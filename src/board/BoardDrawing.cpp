@@ -168,13 +168,10 @@ void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeom
     DrawHexagon(surface, board, g, colours, board.HexRow[h], board.HexCol[h], h, colours.Border);
 }
 
-void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
-                 const BoardColours& colours, int row, int col, int /*h*/, Colour colour) {
+std::vector<PixelPoint> HexagonCorners(const DrawSurface& surface, const BoardModel& board,
+                                       const BoardGeometry& g, const BoardColours& colours, int row,
+                                       int col) {
   const float f = static_cast<float>(1.0 - colours.HexShrink * 0.01);
-  surface.SetPenWidth(colours.BorderWidth);
-  surface.SetFillColour(colours.Fill);
-  surface.SetPenColour(colour);
-
   const double dx = board.CellX[row][col] - board.CellX[1][1];
   const double dy = board.CellY[row][col] - board.CellY[1][1];
   std::vector<PixelPoint> poly(6);
@@ -184,7 +181,31 @@ void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeome
     poly[k] = {static_cast<int>(RoundHalfEven(px + dx / surface.TwipsPerPixelX())),
                static_cast<int>(RoundHalfEven(py + dy / surface.TwipsPerPixelY()))};
   }
-  surface.Polygon(poly);
+  return poly;
+}
+
+void DrawHexagonHighlight(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
+                          const BoardColours& colours, int h, Colour colour, int penWidth) {
+  if (h < 1 || h > board.HexCount || h > kMaxHex) return;
+  const std::vector<PixelPoint> corners =
+      HexagonCorners(surface, board, g, colours, board.HexRow[h], board.HexCol[h]);
+  const double tx = surface.TwipsPerPixelX(), ty = surface.TwipsPerPixelY();
+  surface.SetPenWidth(penWidth);
+  for (size_t k = 0; k < corners.size(); ++k) {
+    const PixelPoint& a = corners[k];
+    const PixelPoint& b = corners[(k + 1) % corners.size()];
+    surface.Line(a.x * tx, a.y * ty, b.x * tx, b.y * ty, colour);
+  }
+  surface.SetPenWidth(1);
+}
+
+void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
+                 const BoardColours& colours, int row, int col, int /*h*/, Colour colour) {
+  const float f = static_cast<float>(1.0 - colours.HexShrink * 0.01);
+  surface.SetPenWidth(colours.BorderWidth);
+  surface.SetFillColour(colours.Fill);
+  surface.SetPenColour(colour);
+  surface.Polygon(HexagonCorners(surface, board, g, colours, row, col));
 
   surface.SetPenWidth(1);
   const double a = Nearest(static_cast<float>(board.CellW * f));

@@ -3,6 +3,7 @@
 // and the verification crosses. The same routines draw on any surface.
 
 #include <array>
+#include <vector>
 
 #include "board/BoardModel.h"
 #include "board/CellLayout.h"
@@ -39,6 +40,18 @@ void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeom
 // filled outline and the three lines dividing its six cells.
 void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                  const BoardColours& colours, int row, int col, int h, Colour colour);
+
+// The corners of the outline of the hexagon whose top-left cell is
+// (row, col), in pixels, as DrawHexagon draws it.
+std::vector<PixelPoint> HexagonCorners(const DrawSurface& surface, const BoardModel& board,
+                                       const BoardGeometry& g, const BoardColours& colours, int row,
+                                       int col);
+
+// The outline of hexagon h once more, over what is drawn, in `colour` and
+// `penWidth` pixels wide: six lines, nothing filled. Nothing for a hexagon
+// the board does not have.
+void DrawHexagonHighlight(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
+                          const BoardColours& colours, int h, Colour colour, int penWidth);
 
 // The whole board. showAll = 1 shows every solution letter; any other value
 // shows the given letters and the player's letters. Letters and numbers

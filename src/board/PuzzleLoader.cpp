@@ -5,7 +5,7 @@ namespace qv {
 LoadOutcome LoadPuzzleRecord(BoardModel& board, PuzzleState& puzzle, SolutionLists& lists,
                              const std::string& file, int& k,
                              const std::function<void(BoardModel&)>& lookUpClues,
-                             LineIndex* index) {
+                             LineIndex* index, std::string* recordLine) {
   if (puzzle.PuzCount == 0) return LoadOutcome::NoPuzzles;
   if (k > puzzle.PuzCount) return LoadOutcome::Failed;
   int wanted = k == -1 ? puzzle.PuzCount : k;
@@ -20,6 +20,7 @@ LoadOutcome LoadPuzzleRecord(BoardModel& board, PuzzleState& puzzle, SolutionLis
   if (lookUpClues) lookUpClues(board);
   puzzle.PuzNo = k;
   puzzle.PuzFile = file;
+  if (recordLine) *recordLine = std::move(line);
   return LoadOutcome::Loaded;
 }
 

@@ -28,10 +28,11 @@ enum class LoadOutcome {
 // lists and the puzzle state change only when it is sound. lookUpClues
 // fills the clue texts from the words and meaning numbers. With an index the
 // record line is read through it, else the file is read from its start.
+// After a load, recordLine (when given) holds the record line as read.
 LoadOutcome LoadPuzzleRecord(BoardModel& board, PuzzleState& puzzle, SolutionLists& lists,
                              const std::string& file, int& k,
                              const std::function<void(BoardModel&)>& lookUpClues,
-                             LineIndex* index = nullptr);
+                             LineIndex* index = nullptr, std::string* recordLine = nullptr);
 
 // The message shown when a file holds no puzzles.
 std::string NoPuzzlesMessage(const std::string& file);

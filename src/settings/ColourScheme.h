@@ -8,8 +8,9 @@
 // a header; headers are matched exactly, letter case included.
 //
 // Table entries: 2 window background, 3 menu background (2 made lighter),
-// 4 button colour, 5 (4 made darker), 13 the saved button colour kept in
-// the configuration file (0 = none); the others are loaded and unused.
+// 4 button colour, 5 (4 made darker), 6 the highlight colour the
+// highlighted clues are tinted with, 13 the saved button colour kept in the
+// configuration file (0 = none); the others are loaded and unused.
 
 #include <array>
 #include <optional>
@@ -26,6 +27,7 @@ constexpr int kWindowEntry = 2;
 constexpr int kMenuEntry = 3;
 constexpr int kButtonEntry = 4;
 constexpr int kButtonShadeEntry = 5;
+constexpr int kHighlightEntry = 6;
 constexpr int kSavedButtonEntry = 13;
 constexpr const char* kSchemeListName = "all.col";
 constexpr const char* kDefaultSchemeName = "xp.col";

@@ -146,7 +146,11 @@ Settings DefaultSettings(const std::string& appFolder) {
   return s;
 }
 
-std::string ConfigFilePath(const std::string& appFolder) { return appFolder + kConfigFileName; }
+std::string ConfigFolder(const std::string& appFolder) { return appFolder; }
+
+std::string ConfigFilePath(const std::string& appFolder) {
+  return ConfigFolder(appFolder) + kConfigFileName;
+}
 
 std::string FormatNumbersLine(const Settings& s) {
   std::string line;

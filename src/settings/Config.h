@@ -58,7 +58,12 @@ std::string SettingOutOfRange(const Settings& s);
 // The settings a first start begins with (and a damaged file falls back to).
 Settings DefaultSettings(const std::string& appFolder);
 
-// appFolder followed by "quilvane.cfg".
+// The folder the program keeps its own files in between runs: the
+// configuration file and, beside it, the progress file. Today the
+// program's folder itself; every file kept there takes its folder from here.
+std::string ConfigFolder(const std::string& appFolder);
+
+// ConfigFolder followed by "quilvane.cfg".
 std::string ConfigFilePath(const std::string& appFolder);
 
 // Line 5: each number as a sign place, its digits and a blank.

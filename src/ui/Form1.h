@@ -4,11 +4,15 @@
 // redraw.
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QSize>
 #include <QTimer>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "files/ClueLayout.h"
 #include "platform/EventYield.h"
 #include "platform/Feedback.h"
 #include "ui/GameState.h"
@@ -107,6 +111,8 @@ class Form1 : public QMainWindow, private Feedback {
   void DrawBoard(int showAll);
   // Lays the clue page out anew.
   void ShowClues();
+  // Where every clue stands on the clue page, as last laid out.
+  const std::vector<ClueSpan>& CluePlaces() const { return clueSpans_; }
   // Runs the deferred start-up step now (normally Timer1's first tick).
   void DeferredStartUp();
 
@@ -116,6 +122,7 @@ class Form1 : public QMainWindow, private Feedback {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -127,6 +134,36 @@ class Form1 : public QMainWindow, private Feedback {
   void BuildWindow();
   void BuildMenus();
   void BuildHiddenButtons(QWidget* client);
+  // Keyboard shortcuts of the commands (Form1Keys.cpp): on the menu
+  // entries, and window-wide for the buttons' commands.
+  void BuildShortcuts();
+  // The window's size (Form1Layout.cpp). LayoutClient puts every control
+  // where MainLayout places it for the client area's size, and refits the
+  // board and the clue page when their viewports changed; FitToScreen
+  // keeps a window that starts larger than its screen within it.
+  void LayoutClient();
+  void PlaceSolutionLists();
+  void PlaceHiddenButtons();
+  void FitToScreen();
+  // The board after its viewport changed size: at the layout's own zoom
+  // it is laid out anew for the viewport; a zoom the player chose is kept.
+  void ViewportResized();
+  // The canvas font the layout's cell size goes with: the font size setting,
+  // larger in proportion where the viewport is larger than its design.
+  double BaseCanvasFontSize() const;
+  // The clue page (Form1Play.cpp): laid out for its width with its top at
+  // `top` as far as the page allows (relayout), or drawn again as it is
+  // with other clues highlighted.
+  void LayOutCluePage(int top, bool relayout);
+  // Highlights the clues of hexagon h (0: none) and brings them into view.
+  void HighlightClues(int h);
+  // The hexagon of the selected cell, 0 when none is selected.
+  int SelectedHex() const;
+  // A click on the clue page at y (page pixels): the outline of the clue's
+  // hexagon on the board is highlighted, or no longer when it already was.
+  void ClueClicked(int y);
+  // No clue and no outline highlighted (a new puzzle).
+  void ClearClueLinks();
   // The system's plain message box with an OK button.
   void PlainMessageBox(const std::string& text);
   void LoadEvent();
@@ -166,6 +203,15 @@ class Form1 : public QMainWindow, private Feedback {
   void StartAppearance();
   void CaptureConfiguration();
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
+  // Kept progress (Form1Progress.cpp). KeepProgress keeps the letters of
+  // the puzzle on the board, before another is loaded and when the window
+  // closes; AfterPuzzleLoaded puts back what was kept for the loaded
+  // puzzle; ForgetProgress drops the board's puzzle's letters (reset).
+  void KeepProgress();
+  void AfterPuzzleLoaded(const std::string& file, int k, const std::string& record);
+  void ForgetProgress();
+  void KeepLetters(const std::string& letters);
+  void ReportProgressNotKept();
   void ReportNoPuzzles(const std::string& file);
   void LookUpClues(BoardModel& board);
   // After the meanings file was to be read: when nothing could be read,
@@ -190,9 +236,20 @@ class Form1 : public QMainWindow, private Feedback {
   bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
   bool meaningsReported_ = false;
+  bool progressReported_ = false;  // a progress file that cannot be written is told once
+  bool closing_ = false;
+  std::string progressError_;
   int dragX_ = 0;
   int dragY_ = 0;
   int clueDragY_ = 0;
+  QPoint cluePress_;          // where the last press on the clue page was, in its viewport
+  bool clueDragged_ = false;  // the page was dragged since that press
+  std::vector<ClueSpan> clueSpans_;  // the clues' places on the page
+  int clueHex_ = 0;           // the hexagon whose clues are highlighted
+  int boardHex_ = 0;          // the hexagon whose outline is highlighted
+  bool cluePageShown_ = false;
+  bool firstShow_ = true;
+  QSize startClient_;         // the client size the window starts with
 
   std::unique_ptr<MsgForm> msgForm_;
   std::unique_ptr<Form1Printing> printing_;

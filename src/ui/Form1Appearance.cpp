@@ -46,7 +46,7 @@ void Form1::PrepareAppearance() {
   Command2 = new QPushButton("Trigger SetCol", centralWidget());
   Command2->setObjectName("Command2");
   Command2->setFocusPolicy(Qt::NoFocus);
-  Command2->move(centralWidget()->width() + 100, 0);
+  PlaceHiddenButtons();
   connect(Command2, &QPushButton::clicked, this, &Form1::TriggerSetCol);
 }
 
@@ -98,7 +98,7 @@ void Form1::ApplyAppearance() {
   PaintControl(Label3, button, text);
 
   // 5. Fonts; 7. the cell marker (with the label fonts in ApplyConfiguration).
-  state_.canvasFontSize = state_.settings.FontSize;
+  state_.canvasFontSize = BaseCanvasFontSize();
   ApplyConfiguration();
   const QString face = QString::fromLatin1(state_.settings.FontName.c_str());
   for (QWidget* w : {static_cast<QWidget*>(picouter), static_cast<QWidget*>(picinner)}) {

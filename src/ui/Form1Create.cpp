@@ -80,10 +80,12 @@ void Form1::ReportMissingMeanings() {
 
 LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   HideMarker();
+  KeepProgress();  // the letters of the puzzle being left
   const int sizeBefore = state_.board.BoardSize;
+  std::string record;
   LoadOutcome outcome =
       LoadPuzzleRecord(state_.board, state_.puzzle, state_.solution, file, k,
-                       [this](BoardModel& b) { LookUpClues(b); }, &state_.puzzleLines);
+                       [this](BoardModel& b) { LookUpClues(b); }, &state_.puzzleLines, &record);
   if (outcome == LoadOutcome::NoPuzzles) {
     ReportNoPuzzles(file);
     return outcome;
@@ -92,6 +94,7 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   // A record of another size was laid out by the loader.
   ShowWholeBoard(state_.board.BoardSize != sizeBefore);
   state_.undo.Clear();
+  AfterPuzzleLoaded(file, k, record);
   UpdatePuzzleLabels();
   Label3->SetFullText(QString::fromStdString(NumText(state_.board.BoardSize)));
   Picture1->setFocus();

@@ -24,7 +24,9 @@ void PlainMessage(QWidget* parent, const std::string& text) {
 
 void Form1::UpdateRecentMenu() {
   for (int i = 0; i < RecentFiles::kCount; ++i) {
-    mnuoldfiles[i]->setText(QString::fromLatin1(state_.recent.Caption(i).c_str()));
+    // A path is shown as it is: an "&" in it marks no access key.
+    QString caption = QString::fromLatin1(state_.recent.Caption(i).c_str());
+    mnuoldfiles[i]->setText(caption.replace('&', QStringLiteral("&&")));
     mnuoldfiles[i]->setVisible(state_.recent.Shown(i));
   }
   mnuoldfiles[5]->setVisible(state_.recent.SeparatorShown());

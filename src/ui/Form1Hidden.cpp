@@ -21,6 +21,8 @@ constexpr const char* kCheckedKey = "MOON:";
 constexpr int kHiddenW = 1215;
 constexpr int kHiddenH = 375;
 constexpr int kHiddenGap = 600;
+// The re-apply button Command2 lies this many pixels beyond the edge.
+constexpr int kCommand2Gap = 100;
 
 std::string Capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -33,17 +35,26 @@ void Form1::BuildHiddenButtons(QWidget* client) {
   auto hidden = [&](const char* name, const char* caption, int row, void (Form1::*handler)()) {
     auto* b = new QPushButton(QString::fromLatin1(caption), client);
     b->setObjectName(name);
-    // Beyond the right edge of the fixed client area, which clips them; no
-    // keyboard focus either, so Tab cannot reach them.
     const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
     b->setGeometry(client->width() + qRound(kHiddenGap / tx), qRound(row * kHiddenH / ty),
                    qRound(kHiddenW / tx), qRound(kHiddenH / ty));
+    // No keyboard focus either, so Tab cannot reach them.
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
   Command1 = hidden("Command1", "verifyclues", 0, &Form1::VerifyCluesCommand);
   Command3 = hidden("Command3", "CreateMulti", 1, &Form1::CreateMultiCommand);
+}
+
+void Form1::PlaceHiddenButtons() {
+  // Beyond the right edge of the client area, which clips them, whatever
+  // its size.
+  const int right = centralWidget()->width();
+  const int gap = qRound(kHiddenGap / ScreenTwipsPerPixelX());
+  for (QPushButton* b : {Command1, Command3})
+    if (b) b->move(right + gap, b->y());
+  if (Command2) Command2->move(right + kCommand2Gap, 0);
 }
 
 void Form1::PlainMessageBox(const std::string& text) {

@@ -30,11 +30,7 @@ void Form1::LoadEvent() {
   state_.settings = DefaultSettings(state_.AppFolder);
   PrepareAppearance();
 
-  // The solution lists lie over the clue viewport, half its width each.
-  const QRect outer = picouter->geometry();
-  List2a->setGeometry(outer.left(), outer.top(), outer.width() / 2, outer.height());
-  List2b->setGeometry(outer.left() + outer.width() / 2, outer.top(), outer.width() - outer.width() / 2,
-                      outer.height());
+  PlaceSolutionLists();
   ShowSolutionLists(false);
 
   msgForm_->SetCaption(QString::fromStdString(state_.ProductName));
@@ -48,6 +44,9 @@ void Form1::LoadEvent() {
   // A configuration save stopped before its rename leaves its temporary
   // file behind; nothing else would ever remove it.
   RemoveStaleTemporaryFiles(ConfigFilePath(state_.AppFolder));
+  // The letters kept per puzzle live beside the configuration.
+  state_.progress = ProgressFile(ProgressFilePath(ConfigFolder(state_.AppFolder)));
+  RemoveStaleTemporaryFiles(state_.progress.Path());
 
   // The remembered settings, files and recent list.
   RecentLines recentLines;
@@ -63,6 +62,8 @@ void Form1::LoadEvent() {
   state_.canvasFontSize = state_.settings.FontSize;
   UpdateRecentMenu();
   StartAppearance();
+  // The design size, unless the screen is smaller.
+  FitToScreen();
 
   Timer1.setSingleShot(true);
   Timer1.setInterval(kStartUpDelay);

@@ -11,6 +11,7 @@
 #include "board/PuzzleLoader.h"
 #include "board/PuzzleRecord.h"
 #include "creation/WordStore.h"
+#include "files/Progress.h"
 #include "files/RecentFiles.h"
 #include "platform/LineIndex.h"
 #include "platform/Colour.h"
@@ -29,6 +30,8 @@ struct GameState {
   WordStore words;            // Words3 .. Words6, List6, Meanings, DictFile
   Settings settings;          // appearance and remembered files
   RecentFiles recent;         // mnuoldfiles 0 .. 5
+  ProgressFile progress;      // the letters kept per puzzle, beside the configuration
+  PuzzleKey shownPuzzle;      // the puzzle on the board, as the progress file knows it
   UndoList undo;
   RandomSource random;
 

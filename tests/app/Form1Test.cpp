@@ -8,6 +8,7 @@
 
 #include "app/Form1Fixture.h"
 #include "board/PuzzleRecord.h"
+#include "common/MenuEvents.h"
 #include "creation/DictionaryFile.h"
 #include "creation/WordStore.h"
 
@@ -320,7 +321,7 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
   auto captions = [&](const char* menu) {
     QStringList out;
     for (QAction* a : window->findChild<QMenu*>(menu)->actions())
-      out << (a->isSeparator() ? QString("-") : a->text());
+      out << (a->isSeparator() ? QString("-") : qvtest::ShownText(a->text()));
     return out;
   };
   EXPECT_EQ(captions("mnumain"),

@@ -159,6 +159,32 @@ TEST_F(BoardDrawingTest, OutlinesInBorderColourAndWidthFilled) {
   }
 }
 
+TEST_F(BoardDrawingTest, HighlightRetracesOneOutlineWiderAndFillsNothing) {
+  Draw(0);
+  const auto outlines = surface.OpsOf(DrawOp::Kind::Polygon);
+  for (int h : {1, 7, 22}) {
+    surface.Reset();
+    qv::DrawHexagonHighlight(surface, t.board, t.geometry, Colours(), h, kUser, 5);
+    ASSERT_EQ(surface.Ops().size(), 6u) << h;
+    const std::vector<qv::PixelPoint>& corners = outlines[static_cast<size_t>(h - 1)].points;
+    ASSERT_EQ(corners.size(), 6u);
+    for (size_t k = 0; k < 6; ++k) {
+      const DrawOp& line = surface.Ops()[k];
+      EXPECT_EQ(line.kind, DrawOp::Kind::Line);
+      EXPECT_EQ(line.colour, kUser);
+      EXPECT_EQ(line.penWidth, 5);
+      // From each corner of the hexagon's outline to the next, round.
+      EXPECT_EQ(line.x1, corners[k].x * qvtest::kTwipsPerPixel) << h << " corner " << k;
+      EXPECT_EQ(line.y1, corners[k].y * qvtest::kTwipsPerPixel) << h << " corner " << k;
+      EXPECT_EQ(line.x2, corners[(k + 1) % 6].x * qvtest::kTwipsPerPixel);
+      EXPECT_EQ(line.y2, corners[(k + 1) % 6].y * qvtest::kTwipsPerPixel);
+    }
+  }
+  surface.Reset();
+  for (int h : {0, 23, -1}) qv::DrawHexagonHighlight(surface, t.board, t.geometry, Colours(), h, kUser, 5);
+  EXPECT_TRUE(surface.Ops().empty());
+}
+
 TEST_F(BoardDrawingTest, ThreeThinDividersPerHexagonInGridColour) {
   Draw(0);
   const auto lines = surface.OpsOf(DrawOp::Kind::Line);

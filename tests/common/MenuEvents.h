@@ -13,6 +13,16 @@
 
 namespace qvtest {
 
+// The text a menu entry or title shows: its caption without the "&" that
+// marks its access key ("&&" shows one "&").
+inline QString ShownText(const QString& caption) {
+  QString t = caption;
+  t.replace("&&", QString(QChar(0xFFFF)));
+  t.remove('&');
+  t.replace(QChar(0xFFFF), "&");
+  return t;
+}
+
 inline void ChooseMenuEntry(QMainWindow* window, const char* menuName, const char* entryName) {
   QMenuBar* bar = window->menuBar();
   auto* menu = window->findChild<QMenu*>(menuName);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "common/TestFiles.h"
+#include "platform/Contrast.h"
 #include "settings/ColourScheme.h"
+#include "settings/SchemeTexts.h"
 
 namespace {
 
@@ -201,6 +203,29 @@ TEST_F(ColourSchemeTest, SavedButtonColourAndNames) {
   EXPECT_EQ(qv::SchemeShortName("plain"), std::nullopt);
   EXPECT_EQ(qv::SchemeNotFoundMessage("x.col"), "Colour Scheme: x.col not found");
   EXPECT_EQ(qv::PreviewNotFoundMessage("x.col"), "Color Scheme: x.col not found");
+}
+
+TEST(HighlightedClues, ATintThatHardlyShowsFallsBackToBlackOrWhite) {
+  qv::SchemeTable t = qv::StartSchemeColours();
+  struct Case {
+    qv::Colour window, highlight, ground;
+  };
+  const Case cases[] = {
+      // A highlight that stands out: 40 % of it in the window colour.
+      {qv::Rgb(200, 200, 200), qv::Rgb(0, 0, 100), qv::Rgb(120, 120, 160)},
+      // The highlight is the window colour: black on a light window ...
+      {qv::Rgb(200, 200, 200), qv::Rgb(200, 200, 200), qv::Rgb(120, 120, 120)},
+      // ... and white on a dark one.
+      {qv::Rgb(20, 20, 20), qv::Rgb(25, 25, 25), qv::Rgb(114, 114, 114)},
+  };
+  for (const Case& c : cases) {
+    t[qv::kWindowEntry] = c.window;
+    t[qv::kHighlightEntry] = c.highlight;
+    const qv::SchemeText clue = qv::HighlightedClues(t, qv::Rgb(2, 2, 2));
+    EXPECT_EQ(clue.ground, c.ground) << c.window << " " << c.highlight;
+    EXPECT_GE(qv::ContrastRatio(clue.ground, c.window), qv::kHighlightContrast);
+    EXPECT_GE(qv::ContrastRatio(clue.text, clue.ground), qv::kReadableContrast);
+  }
 }
 
 }  // namespace

@@ -65,4 +65,18 @@ TEST(ShippedSchemes, EveryTextReadsWellInTheDarkScheme) {
   }
 }
 
+TEST(ShippedSchemes, HighlightedCluesStandOutAndReadWellInEveryScheme) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(qv::SchemeShortNames(kList, names));
+  for (const std::string& name : names) {
+    const qv::SchemeTable t = Load(name + ".col");
+    const qv::SchemeText clue = qv::HighlightedClues(t, kTextColour);
+    // The tint is the scheme's own highlight colour, not the fallback.
+    EXPECT_EQ(clue.ground, qv::MixColours(t[qv::kWindowEntry], t[qv::kHighlightEntry], qv::kHighlightMix))
+        << name;
+    EXPECT_GE(qv::ContrastRatio(clue.ground, t[qv::kWindowEntry]), qv::kHighlightContrast) << name;
+    EXPECT_GE(qv::ContrastRatio(clue.text, clue.ground), qv::kReadableContrast) << name;
+  }
+}
+
 }  // namespace
