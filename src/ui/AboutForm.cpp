@@ -9,7 +9,7 @@
 #include "platform/gui/ControlPaint.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardPicture.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 #include "ui/SchemePaint.h"
 
 namespace qv {

@@ -3,15 +3,10 @@
 #include <QWidget>
 
 #include "platform/gui/ControlPaint.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
+#include "ui/controls/ButtonPaint.h"
 
 namespace qv {
-
-void PaintButton(BoxControl* button, Colour face, Colour text) {
-  if (!button) return;
-  button->SetBackColor(face);
-  button->SetForeColor(TextColourOn(face, text));
-}
 
 void PaintPrintRangeWindow(QWidget* prntForm, const SchemeTable& colours, int buttonIndex,
                            Colour text) {

@@ -1,17 +1,14 @@
 #pragma once
-// Painting the program's own controls and windows in scheme colours.
+// Painting the program's windows in scheme colours (the box button's own
+// painting is in ui/controls/ButtonPaint.h).
 
 #include "platform/Colour.h"
 #include "settings/ColourScheme.h"
+#include "ui/controls/ButtonPaint.h"
 
 class QWidget;
 
 namespace qv {
-
-class BoxControl;
-
-// The face colour, and a caption colour that reads on it.
-void PaintButton(BoxControl* button, Colour face, Colour text);
 
 // The print-range window PrntForm: its background and frames, labels and
 // option buttons on the window colour, its buttons and range field on the

@@ -17,7 +17,7 @@
 #include "settings/ColourShades.h"
 #include "settings/gui/ColPik.h"
 #include "settings/gui/Form2.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 
 #include <cmath>
 
