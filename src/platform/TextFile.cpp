@@ -19,6 +19,11 @@ constexpr size_t kWriteBuffer = size_t{1} << 16;
 // A temporary file younger than this may belong to a save that is just
 // starting; it is never taken for a stale one.
 constexpr auto kStaleAfter = std::chrono::seconds(10);
+// A temporary file is named after its target, then this mark, then
+// mkstemp's six letters or digits: "quilvane.cfg.tmp-a1B2c3". The mark keeps
+// a file of the user's such as "quilvane.cfg.backup" from ever looking like
+// one of ours.
+constexpr const char* kTempMark = ".tmp-";
 constexpr size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
 
 std::string Reason(int err) { return std::strerror(err); }
@@ -267,7 +272,7 @@ bool WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>
   if (IsDirectory(path)) return fail("is a folder, not a file");
   // A temporary file of our own beside the target, so the rename stays on
   // one file system and no existing file of the user's is touched.
-  std::string temp = path + "." + std::string(kTempSuffixLength, 'X');
+  std::string temp = path + kTempMark + std::string(kTempSuffixLength, 'X');
   const int fd = mkstemp(temp.data());
   if (fd < 0) return fail(Reason(errno));
   // Held until the file is renamed: RemoveStaleTemporaryFiles leaves a
@@ -314,7 +319,7 @@ bool WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>
 int RemoveStaleTemporaryFiles(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path target(path);
-  const std::string prefix = target.filename().string() + ".";
+  const std::string prefix = target.filename().string() + kTempMark;
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   std::error_code ec;
   fs::directory_iterator it(folder, ec);

@@ -112,7 +112,7 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines,
                   std::string* error = nullptr);
 
 // Writes all lines to `path` through a temporary file beside it (the
-// target's name, "." and six letters or digits), flushed to disk and then
+// target's name, ".tmp-" and six letters or digits), flushed to disk and then
 // renamed over the target, so a failure never leaves a half-written file.
 // The temporary file is locked while it is written.
 bool WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,

@@ -356,13 +356,13 @@ TEST_F(Form1FilesTest, StepsSeeAFileThatChangedBetweenThem) {
 
 TEST_F(Form1FilesTest, StaleTemporaryConfigurationFileIsRemovedAtStartUp) {
   namespace fs = std::filesystem;
-  const std::string stale = dir.File("quilvane.cfg.Ab3dE9");
+  const std::string stale = dir.File("quilvane.cfg.tmp-Ab3dE9");
   qvtest::WriteBytes(stale, "xp.col\r\n");
   fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(2));
-  qvtest::WriteBytes(dir.File("quilvane.cfg.keep"), "mine");
+  qvtest::WriteBytes(dir.File("quilvane.cfg.backup"), "mine");
   Start();
   EXPECT_FALSE(fs::exists(stale));
-  EXPECT_TRUE(fs::exists(dir.File("quilvane.cfg.keep")));
+  EXPECT_TRUE(fs::exists(dir.File("quilvane.cfg.backup")));
 }
 
 TEST_F(Form1FilesTest, MissingMeaningsFileIsReportedOnce) {

@@ -332,26 +332,28 @@ TEST(TextFile, StaleTemporaryFilesAreRemovedAndLiveOnesKept) {
     if (aged) fs::last_write_time(dir.File(name), old);
   };
   make("quilvane.cfg", true);
-  make("quilvane.cfg.a1B2c3", true);   // left by a save stopped before its rename
-  make("quilvane.cfg.Zz9Yy8", false);  // just made: may be a save under way
-  make("quilvane.cfg.locked", true);   // a writer holds it
-  make("quilvane.cfg.bak", true);      // the user's own
-  make("quilvane.cfg.12345", true);
-  make("quilvane.cfg.abc-ef", true);
-  make("other.cfg.a1B2c3", true);
-  fs::create_symlink(dir.File("quilvane.cfg"), dir.File("quilvane.cfg.link00"));
-  const int fd = ::open(dir.File("quilvane.cfg.locked").c_str(), O_RDONLY);
+  make("quilvane.cfg.tmp-a1B2c3", true);   // left by a save stopped before its rename
+  make("quilvane.cfg.tmp-Zz9Yy8", false);  // just made: may be a save under way
+  make("quilvane.cfg.tmp-locked", true);   // a writer holds it
+  make("quilvane.cfg.backup", true);       // the user's own, six letters after a "."
+  make("quilvane.cfg.a1B2c3", true);       // not marked as one of ours
+  make("quilvane.cfg.tmp-12345", true);
+  make("quilvane.cfg.tmp-abc-ef", true);
+  make("other.cfg.tmp-a1B2c3", true);
+  fs::create_symlink(dir.File("quilvane.cfg"), dir.File("quilvane.cfg.tmp-link00"));
+  const int fd = ::open(dir.File("quilvane.cfg.tmp-locked").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
   // flock locks belong to the open file: this one is held by "another writer".
   const int removed = qv::RemoveStaleTemporaryFiles(target);
   ::close(fd);
   EXPECT_EQ(removed, 1);
-  EXPECT_FALSE(fs::exists(dir.File("quilvane.cfg.a1B2c3")));
-  for (const char* kept : {"quilvane.cfg", "quilvane.cfg.Zz9Yy8", "quilvane.cfg.locked", "quilvane.cfg.bak",
-                           "quilvane.cfg.12345", "quilvane.cfg.abc-ef", "other.cfg.a1B2c3"})
+  EXPECT_FALSE(fs::exists(dir.File("quilvane.cfg.tmp-a1B2c3")));
+  for (const char* kept : {"quilvane.cfg", "quilvane.cfg.tmp-Zz9Yy8", "quilvane.cfg.tmp-locked",
+                           "quilvane.cfg.backup", "quilvane.cfg.a1B2c3", "quilvane.cfg.tmp-12345",
+                           "quilvane.cfg.tmp-abc-ef", "other.cfg.tmp-a1B2c3"})
     EXPECT_TRUE(fs::exists(dir.File(kept))) << kept;
-  EXPECT_TRUE(fs::is_symlink(dir.File("quilvane.cfg.link00")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("quilvane.cfg.tmp-link00")));
 }
 
 TEST(TextFile, SameFileComparesFilesNotNames) {
