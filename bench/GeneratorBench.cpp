@@ -1,14 +1,22 @@
 // Puzzle generation speed: one puzzle per board size with the indexed and
-// the plain inside check, a batch of 2000 size-17 puzzles on two threads,
-// and reading a large word list.
+// the plain inside check, the same against the Python model of the
+// algorithm, one puzzle per size with a 100,000-word dictionary, a batch of
+// 2000 size-17 puzzles on two threads, and reading a large word list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "LargeDictionary.h"
 
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
@@ -71,6 +79,9 @@ const BenchData& Data() {
   return data;
 }
 
+// The seed of the Python model's runs and of the generator's runs beside it.
+constexpr uint64_t kModelSeed = 1;
+
 // Counts the passes so the figures can be read per pass as well.
 struct PassCounter : qv::Feedback {
   long passes = 0;
@@ -79,23 +90,20 @@ struct PassCounter : qv::Feedback {
   }
 };
 
-// Iteration i makes the puzzle of seed i from the lists in file order, so
-// both checks make exactly the same puzzles.
-void GenerateOne(benchmark::State& state, qv::InsideCheck check) {
-  const qv::WordStore& base = Data().Store();
-  qv::WordStore store = base;
-  store.Check = check;
+// Puzzles one after another on a board of the benchmark's size (its
+// argument), counting the passes. With seedEach, iteration i makes the
+// puzzle of seed i, so that runs with either inside check make exactly the
+// same puzzles; else one random source seeded like the model serves them
+// all, as the create command does.
+void MakePuzzles(benchmark::State& state, const qv::WordStore& store, bool seedEach) {
   qv::BoardModel board;
   board.BoardSize = static_cast<int>(state.range(0));
   qv::LayoutBoard(board);
-  qv::RandomSource random;
+  qv::RandomSource random(kModelSeed);
   PassCounter counter;
   long made = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    for (int n = 3; n <= 6; ++n) *store.WordsOfLength(n) = *base.WordsOfLength(n);
-    random.Seed(static_cast<uint64_t>(made));
-    state.ResumeTiming();
+    if (seedEach) random.Seed(static_cast<uint64_t>(made));
     const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, counter);
     if (!result.ok) {
       state.SkipWithError(result.message.c_str());
@@ -104,6 +112,12 @@ void GenerateOne(benchmark::State& state, qv::InsideCheck check) {
     ++made;
   }
   state.counters["passes/puzzle"] = static_cast<double>(counter.passes) / std::max(1L, made);
+}
+
+void GenerateOne(benchmark::State& state, qv::InsideCheck check) {
+  qv::WordStore store = Data().Store();
+  store.Check = check;
+  MakePuzzles(state, store, true);
   state.SetLabel(Data().Source());
 }
 
@@ -120,6 +134,135 @@ BENCHMARK(BM_GeneratePuzzleLiteralCheck)
     ->Arg(22)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// The Python model of the generator (passes, attempts and the prefix check,
+// without naming the words or choosing clues) on the same dictionary with
+// the same seed: its seconds per puzzle over ModelPuzzles(size) puzzles, or
+// -1 when it cannot be run.
+int ModelPuzzles(int size) { return size <= 10 ? 400 : 100; }
+
+double ModelSecondsPerPuzzle(const std::string& dict, int size) {
+  if (!std::filesystem::exists(QV_GENMODEL)) return -1;
+  const std::string command = "python3 '" + std::string(QV_GENMODEL) + "' '" + dict + "' " +
+                              std::to_string(size) + " " + std::to_string(ModelPuzzles(size)) +
+                              " " + std::to_string(kModelSeed) + " 2>/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 256> line{};
+  std::string last;
+  while (std::fgets(line.data(), line.size(), pipe))
+    if (line[0] != '\n') last = line.data();
+  const bool ok = pclose(pipe) == 0 && !last.empty();
+  return ok ? std::strtod(last.c_str(), nullptr) : -1;
+}
+
+// The generator against the model, their runs taken in short turns (model,
+// generator, model, generator, ...) so that each pair meets the same spell
+// of a busy machine; the middle figure of the turns is kept. The generator
+// makes puzzles one after another from one random source seeded like the
+// model, on the shipped dictionary, as the create command makes them. The
+// time shown is ours per puzzle (middle turn); x_model = the model's time
+// per puzzle / ours, the middle of the turns' ratios.
+constexpr int kModelTurns = 5;
+constexpr double kGeneratorTurnSeconds = 1.0;
+
+double Middle(std::vector<double> figures) {
+  std::sort(figures.begin(), figures.end());
+  return figures[figures.size() / 2];
+}
+
+void BM_VersusPythonModel(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  if (Data().Source() != "shipped english3.txt") {
+    state.SkipWithError("the shipped dictionary has not been built");
+    return;
+  }
+  const qv::WordStore& store = Data().Store();
+  qv::BoardModel board;
+  board.BoardSize = size;
+  qv::LayoutBoard(board);
+  qv::RandomSource random(kModelSeed);
+  qv::Feedback quiet;
+  for (auto _ : state) {
+    std::vector<double> model, ours, ratios;
+    for (int turn = 0; turn < kModelTurns; ++turn) {
+      model.push_back(ModelSecondsPerPuzzle(std::string(QV_BIN_DIR) + "/english3.txt", size));
+      if (model.back() <= 0) {
+        state.SkipWithError("the Python model " QV_GENMODEL " could not be run");
+        return;
+      }
+      long made = 0;
+      double seconds = 0;
+      const auto start = std::chrono::steady_clock::now();
+      while (seconds < kGeneratorTurnSeconds) {
+        const qv::GenerateResult result = qv::GeneratePuzzle(board, store, random, quiet);
+        if (!result.ok) {
+          state.SkipWithError(result.message.c_str());
+          return;
+        }
+        ++made;
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+      ours.push_back(seconds / static_cast<double>(made));
+      ratios.push_back(model.back() / ours.back());
+    }
+    state.SetIterationTime(Middle(ours));
+    state.counters["model_ms"] = Middle(model) * 1000;
+    state.counters["x_model"] = Middle(ratios);
+    state.counters["x_model_lowest"] = *std::min_element(ratios.begin(), ratios.end());
+  }
+}
+BENCHMARK(BM_VersusPythonModel)
+    ->Arg(7)
+    ->Arg(22)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The 100,000-word dictionary of LargeDictionary.h with made-up meanings,
+// read through the game's own readers.
+class LargeData {
+ public:
+  LargeData() {
+    const auto words = qvbench::LargeDictionaryWords();
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const std::string dict = folder + "/qv-bench-large-dict.txt";
+    const std::string meanings = folder + "/qv-bench-large-meanings.txt";
+    qv::Feedback quiet;
+    ok_ = words.size() == qvbench::kLargeDictionaryWords &&
+          qv::WriteAllLinesAtomic(dict, words) &&
+          qv::WriteAllLinesAtomic(meanings, qvbench::MadeUpMeanings(words)) &&
+          qv::ReadDictionary(store_, dict, quiet) && qv::ReadMeanings(store_, meanings, quiet);
+    std::remove(dict.c_str());
+    std::remove(meanings.c_str());
+  }
+  bool Ok() const { return ok_; }
+  const qv::WordStore& Store() const { return store_; }
+
+ private:
+  qv::WordStore store_;
+  bool ok_ = false;
+};
+
+const LargeData& Large() {
+  static const LargeData data;
+  return data;
+}
+
+// Puzzles one after another with the 100,000-word dictionary.
+void BM_GeneratePuzzleLargeDictionary(benchmark::State& state) {
+  if (!Large().Ok()) {
+    state.SkipWithError("the system word lists give no 100,000-word dictionary");
+    return;
+  }
+  MakePuzzles(state, Large().Store(), false);
+}
+BENCHMARK(BM_GeneratePuzzleLargeDictionary)
+    ->Arg(7)
+    ->Arg(10)
+    ->Arg(17)
+    ->Arg(22)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GenerateRecords2000Size17(benchmark::State& state) {
   const qv::WordStore& store = Data().Store();

@@ -15,18 +15,21 @@ set(QV_RELEASE_DATE 2026-12-18)
 
 install(TARGETS quilvane qvtool RUNTIME DESTINATION ${QV_INSTALL_APP_DIR})
 
-# The data files: everything in the program's folder but the programs and
-# the files the programs themselves write there when run from the build
-# folder (configuration, temporary puzzle, batch output, shuffled copies,
-# unfinished atomic writes). Data rules that put a new file into build/bin
-# need nothing more to have it installed.
+# The data files: everything in the program's folder (the word data, the
+# readymade puzzles, the colour schemes, the help page and its pictures in
+# help/) but the programs and the files the programs themselves write there
+# when run from the build folder (configuration, kept progress, temporary
+# puzzle, batch output, shuffled copies, unfinished atomic writes). Data
+# rules that put a new file into build/bin need nothing more to have it
+# installed.
 install(DIRECTORY ${QV_BIN_DIR}/ DESTINATION ${QV_INSTALL_APP_DIR}
   REGEX "/(quilvane|qvtool)$" EXCLUDE
   REGEX "/[^/]*\\.cfg$" EXCLUDE
+  REGEX "/quilvane\\.progress$" EXCLUDE
   REGEX "/tempquilvanepuzzle\\.txt$" EXCLUDE
   REGEX "/puz-18sepsize17D\\.txt$" EXCLUDE
   REGEX "-noduprandom\\.txt$" EXCLUDE
-  REGEX "\\.[A-Za-z0-9]{6}$" EXCLUDE
+  REGEX "\\.tmp-[A-Za-z0-9]{6}$" EXCLUDE
   REGEX "~$" EXCLUDE)
 
 foreach(program quilvane qvtool)

@@ -79,7 +79,7 @@ echo "screenshot: $shot"
 echo "== apt-get remove quilvane, then purge"
 files="$(in_chroot dpkg-query -L quilvane)"
 # What the game writes into its folder when root plays it.
-in_chroot sh -c 'cd /usr/lib/quilvane && echo x > quilvane.cfg && echo x > tempquilvanepuzzle.txt'
+in_chroot sh -c 'cd /usr/lib/quilvane && for f in quilvane.cfg quilvane.progress tempquilvanepuzzle.txt; do echo x > $f; done'
 left_of() {
   local f left=""
   for f in "$@"; do
@@ -95,7 +95,8 @@ left="$(left_of $files)"
 in_chroot apt-get "${apt_opts[@]}" purge -y -qq quilvane > "$chroot/tmp/purge.log" 2>&1 ||
   { cat "$chroot/tmp/purge.log"; fail "apt-get purge"; }
 in_chroot dpkg-query -W quilvane > /dev/null 2>&1 && fail "quilvane still known to dpkg"
-left="$(left_of /usr/lib/quilvane/quilvane.cfg /usr/lib/quilvane/tempquilvanepuzzle.txt)"
+left="$(left_of /usr/lib/quilvane/quilvane.cfg /usr/lib/quilvane/quilvane.progress \
+                /usr/lib/quilvane/tempquilvanepuzzle.txt)"
 for d in /usr/lib/quilvane /usr/share/doc/quilvane; do
   if [ -e "$chroot$d" ]; then left+=" $d"; fi
 done

@@ -9,8 +9,10 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
-  wamerican wordnet-base
-  xvfb xauth libx11-dev imagemagick
+  wamerican wamerican-huge wordnet-base time python3
+  xvfb xauth libx11-dev imagemagick openbox
+  cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
+  clang libclang-rt-14-dev
   # Packaging: the icon's PNG, the desktop entry and metainfo validators,
   # dpkg-shlibdeps for the package's dependencies.
   librsvg2-bin desktop-file-utils appstream dpkg-dev

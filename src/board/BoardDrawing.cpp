@@ -1,5 +1,7 @@
 #include "board/BoardDrawing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,16 @@ namespace {
 // Pen width set before the outlines; each hexagon then uses BorderWidth.
 constexpr int kOutlinePenWidth = 2;
 // The dividing lines stop this far short of the hexagon's top and bottom
-// edges and reach this far beyond its block at the sides, in twips.
+// edges, in twips.
 constexpr int kDividerInset = 50;
-constexpr int kDividerOverhang = 40;
-// Radius of the number disc relative to the number's text height.
-constexpr double kDiscRadiusDivisor = 1.75;
 constexpr int kShowAll = 1;
-// Letters of the corner cells are centred this far down their cell (as a
-// fraction of the cell height), nearer the hexagon's middle line.
-constexpr double kCornerRowCentre = 0.58;
+// The numbers at most this size of the canvas font.
+constexpr double kNumberFontFactor = 0.8;
+// Fitting a font steps down by this factor, at most this often, and not
+// below this size (points).
+constexpr double kFitStep = 0.95;
+constexpr int kFitSteps = 40;
+constexpr double kSmallestFont = 1;
 
 double Nearest(double x) { return static_cast<double>(RoundHalfEven(x)); }
 
@@ -29,10 +32,79 @@ void PrintAt(DrawSurface& surface, double x, double y, const std::string& text) 
   surface.Print(text);
 }
 
-// The six letters of hexagon h, each centred in its cell.
+// The box around the ink of every text printed at the same point.
+InkBox InkUnion(const DrawSurface& surface, const std::vector<std::string>& texts) {
+  bool first = true;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  for (const auto& t : texts) {
+    const InkBox ink = surface.TextInk(t);
+    if (ink.width <= 0 || ink.height <= 0) continue;
+    if (first) {
+      left = ink.left, top = ink.top, right = ink.left + ink.width, bottom = ink.top + ink.height;
+      first = false;
+    }
+    left = std::min(left, ink.left);
+    top = std::min(top, ink.top);
+    right = std::max(right, ink.left + ink.width);
+    bottom = std::max(bottom, ink.top + ink.height);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// How much the texts must shrink to fit: 1 or more when they fit. Letters
+// share one band from the highest to the lowest ink, as wide as the widest
+// letter, within width x height; each number's ink, centred, has its
+// corners within a circle of diameter `height`.
+double FitRatio(const DrawSurface& surface, const std::vector<std::string>& texts, double width,
+                double height, bool round) {
+  if (round) {
+    double ratio = 1e9;
+    for (const auto& t : texts) {
+      const InkBox ink = surface.TextInk(t);
+      const double diagonal = std::hypot(ink.width, ink.height);
+      if (diagonal > 0) ratio = std::min(ratio, height / diagonal);
+    }
+    return ratio;
+  }
+  double widest = 0;
+  for (const auto& t : texts) widest = std::max(widest, surface.TextInk(t).width);
+  const double tallest = InkUnion(surface, texts).height;
+  if (widest <= 0 || tallest <= 0) return 1e9;
+  return std::min(width / widest, height / tallest);
+}
+
+// The largest size, up to `points`, of the surface's current font face at
+// which the texts fit (FitRatio). Leaves the surface's font at that size.
+double FitFont(DrawSurface& surface, const std::vector<std::string>& texts, double points,
+               double width, double height, bool round) {
+  const std::string face = surface.FontName();
+  double size = std::max(points, kSmallestFont);
+  surface.SetFont(face, size);
+  const double ratio = FitRatio(surface, texts, width, height, round);
+  if (ratio >= 1) return size;
+  size = std::max(size * ratio, kSmallestFont);
+  for (int i = 0; i < kFitSteps; ++i) {
+    surface.SetFont(face, size);
+    if (FitRatio(surface, texts, width, height, round) >= 1 || size <= kSmallestFont) break;
+    size = std::max(size * kFitStep, kSmallestFont);
+  }
+  return size;
+}
+
+const std::vector<std::string>& Alphabet() {
+  static const std::vector<std::string> letters = [] {
+    std::vector<std::string> out;
+    for (char c = 'A'; c <= 'Z'; ++c) out.emplace_back(1, c);
+    return out;
+  }();
+  return letters;
+}
+
+// The six letters of hexagon h in the current font, each in its slot: its
+// ink centred across the column, and the band every letter's ink lies in
+// centred down the slot.
 void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardColours& colours,
-                 int h, int showAll) {
-  const double discRadius = surface.TextHeight(NumText(h)) / kDiscRadiusDivisor;
+                 int h, int showAll, const InkBox& band) {
   for (int k = 1; k <= 6; ++k) {
     const int cell = board.InsideCell[h][k];
     const int r = board.CellRow[cell];
@@ -47,53 +119,45 @@ void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardColou
     }
     if (letter == 0) continue;
     const std::string text(1, letter);
-    double cx = 0, cy = 0;
-    LetterCentre(board, h, k, discRadius, cx, cy);
-    PrintAt(surface, Nearest(cx - surface.TextWidth(text) / 2), Nearest(cy - surface.TextHeight(text) / 2),
-            text);
+    const InkBox ink = surface.TextInk(text);
+    const CellPlaces places = PlacesOfLetter(board, h, k);
+    const TwipsBox& slot = places.letterSlot;
+    PrintAt(surface, Nearest(places.columnCentre - ink.left - ink.width / 2),
+            Nearest(slot.top + (slot.height - band.height) / 2 - band.top), text);
   }
 }
 
-// The number of hexagon h on a small disc in its middle.
+// The number of hexagon h in the current font on its disc, its ink centred.
 void DrawNumber(DrawSurface& surface, const BoardModel& board, const BoardColours& colours, int h) {
-  const int midRow = board.HexRow[h] + 1;
-  const int midCol = board.HexCol[h] + 1;
-  const double y = board.CellY[board.HexRow[h]][board.HexCol[h]];
-  surface.SetPenColour(colours.Grid);
   const std::string t = NumText(h);
-  const double cx = board.CellX[midRow][midCol] + board.CellW / 2.0;
-  const double cy = board.CellY[midRow][midCol];
+  double cx = 0, cy = 0, radius = 0;
+  NumberDisc(board, h, cx, cy, radius);
+  surface.SetPenColour(colours.Grid);
   surface.SetFillColour(colours.Fill);
-  surface.Circle(cx, cy, surface.TextHeight(t) / kDiscRadiusDivisor, colours.Grid);
-  const double tx = Nearest(board.CellX[midRow][midCol] + (board.CellW - surface.TextWidth(t)) / 2.0);
-  const double ty = Nearest(y + (2.0 * board.CellH - surface.TextHeight(t)) / 2.0);
-  PrintAt(surface, tx, ty, t);
+  surface.Circle(cx, cy, radius, colours.Grid);
+  const InkBox ink = surface.TextInk(t);
+  PrintAt(surface, Nearest(cx - ink.left - ink.width / 2), Nearest(cy - ink.top - ink.height / 2), t);
 }
 
 }  // namespace
 
-void LetterCentre(const BoardModel& board, int h, int k, double discRadius, double& cx,
-                  double& cy) {
-  const double x = board.CellX[board.HexRow[h]][board.HexCol[h]];
-  const double y = board.CellY[board.HexRow[h]][board.HexCol[h]];
-  const double w = board.CellW;
-  const double ht = board.CellH;
-  // Columns: the middle one lies between the dividing lines, which stand
-  // kDividerOverhang outside the block's inner cell edges.
-  switch (k) {
-    case 1: case 6: cx = x + w / 2 - kDividerOverhang / 2.0; break;
-    case 2: case 5: cx = x + 1.5 * w; break;
-    default: cx = x + 2.5 * w + kDividerOverhang / 2.0; break;
-  }
-  // Rows: the corner cells lose their outer corners to the slanted edges, so
-  // their letters sit a little towards the hexagon's middle line; the middle
-  // cells share their inner edge with the number disc.
-  switch (k) {
-    case 1: case 3: cy = y + ht * kCornerRowCentre; break;
-    case 4: case 6: cy = y + ht * (2 - kCornerRowCentre); break;
-    case 2: cy = y + (ht - discRadius) / 2; break;
-    default: cy = y + ht + discRadius + (ht - discRadius) / 2; break;
-  }
+BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board) {
+  const std::string face = surface.FontName();
+  const double canvas = surface.FontSize();
+  BoardFontSizes sizes;
+  // Every slot has the same size; the narrow corner columns decide.
+  const TwipsBox slot = PlacesInCell(board, board.HexRow[1], board.HexCol[1], 0, 0).letterSlot;
+  sizes.letters = FitFont(surface, Alphabet(), canvas, slot.width, slot.height, false);
+  std::vector<std::string> numbers;
+  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) numbers.push_back(NumText(h));
+  double cx = 0, cy = 0, radius = 0;
+  NumberDisc(board, 1, cx, cy, radius);
+  const double diameter = 2 * (radius - DiscPadding(board));
+  sizes.numbers = numbers.empty() ? canvas
+                                  : FitFont(surface, numbers, canvas * kNumberFontFactor, diameter,
+                                            diameter, true);
+  surface.SetFont(face, canvas);
+  return sizes;
 }
 
 void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
@@ -104,13 +168,10 @@ void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeom
     DrawHexagon(surface, board, g, colours, board.HexRow[h], board.HexCol[h], h, colours.Border);
 }
 
-void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
-                 const BoardColours& colours, int row, int col, int /*h*/, Colour colour) {
+std::vector<PixelPoint> HexagonCorners(const DrawSurface& surface, const BoardModel& board,
+                                       const BoardGeometry& g, const BoardColours& colours, int row,
+                                       int col) {
   const float f = static_cast<float>(1.0 - colours.HexShrink * 0.01);
-  surface.SetPenWidth(colours.BorderWidth);
-  surface.SetFillColour(colours.Fill);
-  surface.SetPenColour(colour);
-
   const double dx = board.CellX[row][col] - board.CellX[1][1];
   const double dy = board.CellY[row][col] - board.CellY[1][1];
   std::vector<PixelPoint> poly(6);
@@ -120,7 +181,31 @@ void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeome
     poly[k] = {static_cast<int>(RoundHalfEven(px + dx / surface.TwipsPerPixelX())),
                static_cast<int>(RoundHalfEven(py + dy / surface.TwipsPerPixelY()))};
   }
-  surface.Polygon(poly);
+  return poly;
+}
+
+void DrawHexagonHighlight(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
+                          const BoardColours& colours, int h, Colour colour, int penWidth) {
+  if (h < 1 || h > board.HexCount || h > kMaxHex) return;
+  const std::vector<PixelPoint> corners =
+      HexagonCorners(surface, board, g, colours, board.HexRow[h], board.HexCol[h]);
+  const double tx = surface.TwipsPerPixelX(), ty = surface.TwipsPerPixelY();
+  surface.SetPenWidth(penWidth);
+  for (size_t k = 0; k < corners.size(); ++k) {
+    const PixelPoint& a = corners[k];
+    const PixelPoint& b = corners[(k + 1) % corners.size()];
+    surface.Line(a.x * tx, a.y * ty, b.x * tx, b.y * ty, colour);
+  }
+  surface.SetPenWidth(1);
+}
+
+void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
+                 const BoardColours& colours, int row, int col, int /*h*/, Colour colour) {
+  const float f = static_cast<float>(1.0 - colours.HexShrink * 0.01);
+  surface.SetPenWidth(colours.BorderWidth);
+  surface.SetFillColour(colours.Fill);
+  surface.SetPenColour(colour);
+  surface.Polygon(HexagonCorners(surface, board, g, colours, row, col));
 
   surface.SetPenWidth(1);
   const double a = Nearest(static_cast<float>(board.CellW * f));
@@ -139,10 +224,17 @@ void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeome
 void DrawBoard(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                const BoardColours& colours, int showAll) {
   DrawHexagons(surface, board, g, colours);
-  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) {
-    DrawLetters(surface, board, colours, h, showAll);
-    DrawNumber(surface, board, colours, h);
-  }
+  if (board.HexCount < 1) return;
+  const std::string face = surface.FontName();
+  const double canvas = surface.FontSize();
+  const BoardFontSizes sizes = FitBoardFonts(surface, board);
+  surface.SetFont(face, sizes.letters);
+  const InkBox band = InkUnion(surface, Alphabet());
+  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h)
+    DrawLetters(surface, board, colours, h, showAll, band);
+  surface.SetFont(face, sizes.numbers);
+  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) DrawNumber(surface, board, colours, h);
+  surface.SetFont(face, canvas);
 }
 
 }  // namespace qv

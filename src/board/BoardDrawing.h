@@ -3,13 +3,23 @@
 // and the verification crosses. The same routines draw on any surface.
 
 #include <array>
+#include <vector>
 
 #include "board/BoardModel.h"
+#include "board/CellLayout.h"
 #include "board/Geometry.h"
 #include "platform/Colour.h"
 #include "platform/DrawSurface.h"
 
 namespace qv {
+
+// The font sizes DrawBoard uses on a surface whose current font is the
+// canvas font, in points.
+struct BoardFontSizes {
+  double letters = 0;
+  double numbers = 0;
+};
+BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board);
 
 struct BoardColours {
   Colour Border = Rgb(0, 0, 0);      // hexagon outline
@@ -31,16 +41,25 @@ void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeom
 void DrawHexagon(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                  const BoardColours& colours, int row, int col, int h, Colour colour);
 
-// The whole board in the surface's current font. showAll = 1 shows every
-// solution letter; any other value shows the given letters and the
-// player's letters.
-// Where the letter of inside position k of hexagon h is centred, in twips:
-// across, the middle of its column between the dividing lines; down, the
-// middle of its cell, the corner cells a little towards the hexagon's
-// middle line and the middle cells clear of the number disc (radius
-// discRadius). The letters stay centred whatever the cell size and font.
-void LetterCentre(const BoardModel& board, int h, int k, double discRadius, double& cx, double& cy);
+// The corners of the outline of the hexagon whose top-left cell is
+// (row, col), in pixels, as DrawHexagon draws it.
+std::vector<PixelPoint> HexagonCorners(const DrawSurface& surface, const BoardModel& board,
+                                       const BoardGeometry& g, const BoardColours& colours, int row,
+                                       int col);
 
+// The outline of hexagon h once more, over what is drawn, in `colour` and
+// `penWidth` pixels wide: six lines, nothing filled. Nothing for a hexagon
+// the board does not have.
+void DrawHexagonHighlight(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
+                          const BoardColours& colours, int h, Colour colour, int penWidth);
+
+// The whole board. showAll = 1 shows every solution letter; any other value
+// shows the given letters and the player's letters. Letters and numbers
+// stand where CellLayout places them, in the surface's current font when
+// they fit there, else in the largest size of that font that does: every
+// letter's ink within its slot, every number's ink within its disc. The
+// numbers are smaller than the letters. The surface's font is as before
+// afterwards.
 void DrawBoard(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                const BoardColours& colours, int showAll);
 

@@ -1,7 +1,5 @@
 #include "board/BoardModel.h"
 
-#include <sstream>
-
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -52,6 +50,14 @@ std::string BoardModel::User(int row, int col) const {
 }
 
 bool IsBoardSize(int size) { return FindLayout(size) != nullptr; }
+
+bool GridShape(int size, int& rows, int& cols) {
+  const LayoutRow* layout = FindLayout(size);
+  if (!layout) return false;
+  rows = layout->rows;
+  cols = layout->cols;
+  return true;
+}
 
 void InsidePosition(int k, int row, int col, int& outRow, int& outCol) {
   switch (k) {
@@ -110,12 +116,15 @@ void LayoutBoard(BoardModel& b) {
     b.HexCount = 0;
     return;
   }
-  std::stringstream given(layout->given);
-  std::string item;
-  while (std::getline(given, item, ',')) {
-    if (item.empty()) continue;
-    int cell = static_cast<int>(IntValue(item));
-    b.GivenCell[b.CellRow[cell]][b.CellCol[cell]] = 1;
+  // The given cells: a list of cell numbers, each followed by ",".
+  int cell = 0;
+  for (const char* p = layout->given; *p; ++p) {
+    if (*p == ',') {
+      b.GivenCell[b.CellRow[cell]][b.CellCol[cell]] = 1;
+      cell = 0;
+    } else {
+      cell = cell * 10 + (*p - '0');
+    }
   }
   int h = 0;
   for (int r = 1; r <= b.GridRows - 1; r += 2) {

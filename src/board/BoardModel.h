@@ -72,6 +72,10 @@ struct BoardModel {
 // The board sizes the game knows.
 bool IsBoardSize(int size);
 
+// Grid rows and columns of a size's layout; false for a size the game does
+// not know (rows and cols then stay as they were).
+bool GridShape(int size, int& rows, int& cols);
+
 // Grid position of inside letter k (1..6) of the hexagon whose top-left cell
 // is (row, col). For k outside 1..6 the outputs are left unchanged.
 void InsidePosition(int k, int row, int col, int& outRow, int& outCol);

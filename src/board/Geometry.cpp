@@ -20,6 +20,8 @@ constexpr int kDefaultOriginY = 200;
 
 // Blank rows and columns around the grid on the canvas, in cells.
 constexpr int kCanvasMarginCells = 2;
+// Room kept beyond the board's right and bottom edges at least, in twips.
+constexpr int kCanvasMinimumMargin = 100;
 
 int Nearest(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
@@ -53,8 +55,29 @@ void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
     }
   }
 
-  g.CanvasW = (board.GridCols + kCanvasMarginCells) * cellW;
-  g.CanvasH = (board.GridRows + kCanvasMarginCells) * cellH;
+  // A hexagon whose top-left cell is at (x, y) spans from half a cell left
+  // of its block to half a cell right of it, and two rows down.
+  g.BoardLeft = g.BoardTop = g.BoardRight = g.BoardBottom = 0;
+  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) {
+    const int x = board.CellX[board.HexRow[h]][board.HexCol[h]];
+    const int y = board.CellY[board.HexRow[h]][board.HexCol[h]];
+    const int left = x - cellW / 2;
+    const int right = x + Nearest(3.5 * cellW);
+    const int bottom = y + 2 * cellH;
+    if (h == 1) {
+      g.BoardLeft = left;
+      g.BoardTop = y;
+      g.BoardRight = right;
+      g.BoardBottom = bottom;
+    }
+    g.BoardLeft = std::min(g.BoardLeft, left);
+    g.BoardTop = std::min(g.BoardTop, y);
+    g.BoardRight = std::max(g.BoardRight, right);
+    g.BoardBottom = std::max(g.BoardBottom, bottom);
+  }
+
+  g.CanvasW = std::max((board.GridCols + kCanvasMarginCells) * cellW, g.BoardRight + kCanvasMinimumMargin);
+  g.CanvasH = std::max((board.GridRows + kCanvasMarginCells) * cellH, g.BoardBottom + kCanvasMinimumMargin);
   g.MarkerSize = Nearest(cellW / 2.0);
 
   // The hexagon is four cells wide around its 3 x 2 block: top and bottom
@@ -87,6 +110,12 @@ void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
   g.LetterDY[5] = Nearest(cellH + upper);
   g.LetterDX[6] = Nearest(fifth);
   g.LetterDY[6] = cellH;
+}
+
+bool BoardInViewport(const BoardGeometry& g, double canvasLeft, double canvasTop, double viewportW,
+                     double viewportH, double pen) {
+  return canvasLeft + g.BoardLeft - pen >= 0 && canvasTop + g.BoardTop - pen >= 0 &&
+         canvasLeft + g.BoardRight + pen <= viewportW && canvasTop + g.BoardBottom + pen <= viewportH;
 }
 
 }  // namespace qv

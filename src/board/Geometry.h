@@ -23,6 +23,12 @@ struct BoardGeometry {
   // Canvas size in twips.
   int CanvasW = 0;
   int CanvasH = 0;
+  // The box around every hexagon outline on the canvas, in twips (all 0
+  // without hexagons).
+  int BoardLeft = 0;
+  int BoardTop = 0;
+  int BoardRight = 0;
+  int BoardBottom = 0;
   // Side of the square cell marker, in twips.
   int MarkerSize = 0;
 };
@@ -32,8 +38,17 @@ void BoardOrigin(int boardSize, int& originX, int& originY);
 
 // From the board size, grid size and cell size: sets CellX and CellY of the
 // model for rows 1..GridRows + 1 and columns 1..GridCols + 1, and the origin,
-// hexagon template, letter offsets, canvas size and marker size.
+// hexagon template, letter offsets, board box, canvas size and marker size.
+// The canvas is (GridCols + 2) x (GridRows + 2) cells, and larger where the
+// board would reach beyond that (the 10-board starts far right of the
+// canvas's edge, which small cells do not make up for).
 void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
                      double twipsPerPixelY);
+
+// Whether the whole board lies inside a viewport viewportW x viewportH when
+// the canvas's top-left corner stands at (canvasLeft, canvasTop) in it; the
+// outline's pen reaches `pen` beyond the board box. All in twips.
+bool BoardInViewport(const BoardGeometry& g, double canvasLeft, double canvasTop, double viewportW,
+                     double viewportH, double pen);
 
 }  // namespace qv

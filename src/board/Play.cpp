@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/CellLayout.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -26,6 +27,12 @@ char UpperAscii(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(c
 }  // namespace
 
 void MarkerPosition(const BoardModel& board, int row, int col, double& x, double& y) {
+  CellPlaces places;
+  if (PlacesAt(board, row, col, places)) {
+    x = places.marker.left;
+    y = places.marker.top;
+    return;
+  }
   x = board.CellX[row][col] + board.CellW / 4.0;
   y = board.CellY[row][col] + board.CellH / 4.0;
 }

@@ -24,7 +24,8 @@ struct SelectionResult {
 };
 
 // Top-left corner of the marker for grid position (row, col), in twips:
-// centred horizontally in the cell, in its upper half.
+// where CellLayout places it in a letter cell, beside the letter; centred
+// across the cell, in its upper half, elsewhere.
 void MarkerPosition(const BoardModel& board, int row, int col, double& x, double& y);
 
 // Selects the letter cell under the canvas position (xTwips, yTwips). While

@@ -6,6 +6,7 @@
 
 #include "board/BoardModel.h"
 #include "board/PuzzleRecord.h"
+#include "platform/LineIndex.h"
 
 namespace qv {
 
@@ -25,10 +26,13 @@ enum class LoadOutcome {
 // Loads puzzle k of file (k = -1 asks for the last, and k is then set to
 // PuzCount). The record is taken apart first; the board, the solution
 // lists and the puzzle state change only when it is sound. lookUpClues
-// fills the clue texts from the words and meaning numbers.
+// fills the clue texts from the words and meaning numbers. With an index the
+// record line is read through it, else the file is read from its start.
+// After a load, recordLine (when given) holds the record line as read.
 LoadOutcome LoadPuzzleRecord(BoardModel& board, PuzzleState& puzzle, SolutionLists& lists,
                              const std::string& file, int& k,
-                             const std::function<void(BoardModel&)>& lookUpClues);
+                             const std::function<void(BoardModel&)>& lookUpClues,
+                             LineIndex* index = nullptr, std::string* recordLine = nullptr);
 
 // The message shown when a file holds no puzzles.
 std::string NoPuzzlesMessage(const std::string& file);

@@ -9,21 +9,13 @@
 #include <vector>
 
 #include "board/BoardModel.h"
+#include "platform/TextFile.h"
 
 namespace qv {
 
 // Dot-run codes: 21 dots "#", 5 "%", 4 "^", 3 "&", 2 "*".
 std::string CompressDotRuns(const std::string& text);
 std::string ExpandDotRuns(const std::string& text);
-
-// The record line of the board's current puzzle (without line terminator).
-std::string FormatPuzzleRecord(const BoardModel& board);
-
-// Writes the record: mode 0 replaces the file by this one record, mode 1
-// appends it as a new last line (creating the file). False with a reason
-// when the file cannot be opened or written.
-bool WritePuzzleRecord(const BoardModel& board, const std::string& file, int mode,
-                       std::string* error = nullptr);
 
 // A record taken apart, before anything of the board changes.
 struct PuzzleRecord {
@@ -33,10 +25,35 @@ struct PuzzleRecord {
   std::array<int, kMaxWord + 1> meaningNo{};
 };
 
-// Takes a record line apart. False for an unsound record: a size other
-// than 22, 17, 10 or 7, too few fields for the size, or a word field
-// without ",".
+// The record line of the board's current puzzle (without line terminator).
+std::string FormatPuzzleRecord(const BoardModel& board);
+// The line that putting a sound record on a board and writing the board's
+// puzzle gives, made without a board.
+std::string FormatPuzzleRecord(const PuzzleRecord& record);
+
+// Writes the record: mode 0 replaces the file by this one record (through a
+// temporary file), mode 1 appends it as a new last line (creating the file,
+// see AppendPuzzleRecord). False with a reason when the file cannot be
+// opened or written.
+bool WritePuzzleRecord(const BoardModel& board, const std::string& file, int mode,
+                       std::string* error = nullptr);
+
+// Appends the record as a new last line, so that it can always be reached:
+// an unterminated last line is ended first, the line goes out in one write,
+// and a failed write is taken back (see AppendLineWhole).
+AppendResult AppendPuzzleRecord(const BoardModel& board, const std::string& file);
+
+// Takes a record line apart, in one pass over the line. False for an
+// unsound record: a size other than 22, 17, 10 or 7, too few fields for the
+// size, or a word field without ",". After a failure the record may be
+// partly filled.
 bool ParsePuzzleRecord(const std::string& line, PuzzleRecord& record);
+
+// The written form of a record line, made in one pass without a record or
+// a board: the line that taking it apart, putting it on a board and writing
+// the board's puzzle gives. False (and `written` of no use) for an unsound
+// record. The storage of `written` is used again.
+bool RewritePuzzleRecord(const std::string& line, std::string& written);
 
 // Puts a sound record on the board: lays the board out when the size
 // differs, fills the solution letters and words, clears the player's

@@ -19,8 +19,7 @@ namespace qv {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(50);
-// Each worker holds its own copy of the word lists; more threads than this
-// only cost memory.
+// More threads than this only add waiting.
 constexpr int kMaxJobs = 64;
 
 // What the workers share with the calling thread.
@@ -45,33 +44,22 @@ class StopFeedback : public Feedback {
   const std::atomic<bool>& stop_;
 };
 
-void RestoreWordLists(WordStore& store, const WordStore& base) {
-  store.Words3 = base.Words3;
-  store.Words4 = base.Words4;
-  store.Words5 = base.Words5;
-  store.Words6 = base.Words6;
-}
-
-void RunWorker(const WordStore& base, const BoardModel& layout, int count, uint64_t seed,
-               std::vector<std::string>& records, BatchState& state) {
+// Every worker reads the one store and its tables; it keeps only its own
+// board, random source and the generator's order state.
+void RunWorker(const WordStore& base, const SearchTables& tables, const BoardModel& layout,
+               int count, uint64_t seed, std::vector<std::string>& records, BatchState& state) {
   std::string failure;
   int failedIndex = -1;
   try {
-    WordStore store;
-    store.List6 = base.List6;
-    store.List6Prefixes = base.List6Prefixes;
-    store.DictFile = base.DictFile;
-    store.Check = base.Check;
     StopFeedback feedback(state.stop);
     GenerateOptions options;
-    options.meanings = &base.Meanings;
+    options.tables = &tables;
     for (;;) {
       const int i = state.next.fetch_add(1);
       if (i >= count || state.stop.load()) break;
-      RestoreWordLists(store, base);
       BoardModel board = layout;
       RandomSource random(PuzzleSeed(seed, i));
-      const GenerateResult result = GeneratePuzzle(board, store, random, feedback, options);
+      const GenerateResult result = GeneratePuzzle(board, base, random, feedback, options);
       if (!result.ok) {
         if (!state.stop.load()) {
           failure = result.message;
@@ -103,10 +91,7 @@ void RunWorker(const WordStore& base, const BoardModel& layout, int count, uint6
 }  // namespace
 
 uint64_t PuzzleSeed(uint64_t seed, int index) {
-  uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (static_cast<uint64_t>(index) + 1);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
+  return MixBits(seed + kGoldenStep * (static_cast<uint64_t>(index) + 1));
 }
 
 std::vector<std::string> GenerateRecords(const WordStore& base, int size, int count, uint64_t seed,
@@ -127,14 +112,15 @@ std::vector<std::string> GenerateRecords(const WordStore& base, int size, int co
   if (jobs <= 0) jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   jobs = std::min({jobs, count, kMaxJobs});
 
+  const SearchTables tables(base);
   std::vector<std::string> records(static_cast<size_t>(count));
   BatchState state;
   state.running = jobs;
   std::vector<std::thread> workers;
   workers.reserve(static_cast<size_t>(jobs));
   for (int w = 0; w < jobs; ++w)
-    workers.emplace_back(RunWorker, std::cref(base), std::cref(layout), count, seed,
-                         std::ref(records), std::ref(state));
+    workers.emplace_back(RunWorker, std::cref(base), std::cref(tables), std::cref(layout), count,
+                         seed, std::ref(records), std::ref(state));
 
   bool cancelled = false;
   int reported = -1;

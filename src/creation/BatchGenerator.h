@@ -2,8 +2,9 @@
 // Many puzzles of one size at once, spread over worker threads.
 //
 // Puzzle i draws from its own random source, derived from (seed, i), and
-// starts from the word lists in the base store's order, so the records are
-// the same for any number of threads.
+// the generator never changes the store, so the records are the same for
+// any number of threads. The threads share the store and one set of search
+// tables, read-only.
 
 #include <cstdint>
 #include <string>

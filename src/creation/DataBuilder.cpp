@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "creation/ClueRules.h"
+#include "creation/OffensiveWords.h"
 #include "creation/WordDataText.h"
 
 namespace qv {
@@ -228,37 +230,104 @@ std::vector<BaseForm> BaseForms(const WordNetLexicon& lexicon, const std::string
   return found;
 }
 
+namespace {
+
+// A clue with the frequency of the sense it comes from.
+struct RankedClue {
+  std::string clue;
+  int tagCount;
+  int number;
+  int slot;
+};
+
+// The clue of a sense, counted in `counts` and left out ("") when it does
+// not fit, gives an answer away or holds an offensive word.
+std::string FairClue(const Sense& sense, const std::string& tag, const WordNetLexicon& lexicon,
+                     const std::vector<const std::string*>& answers,
+                     const OffensiveWords* offensive, ClueCounts& counts) {
+  std::vector<std::string> parts;
+  for (const auto& part : sense.parts) parts.push_back(PlainQuotes(part));
+  std::string clue = FitClue(tag, parts);
+  if (clue.empty()) {
+    ++counts.tooLong;
+    return clue;
+  }
+  for (const std::string* answer : answers)
+    if (ClueRevealsWord(clue, *answer, lexicon) || ClueGivesAway(clue, *answer)) {
+      ++counts.givingAway;
+      return std::string();
+    }
+  if (offensive && offensive->ClueIsOffensive(clue)) {
+    ++counts.offensive;
+    return std::string();
+  }
+  return clue;
+}
+
+}  // namespace
+
 std::vector<std::string> CluesForWord(const WordNetLexicon& lexicon, const std::string& word) {
-  std::vector<std::string> clues;
+  ClueCounts counts;
+  return CluesForWord(lexicon, word, nullptr, counts);
+}
+
+std::vector<std::string> CluesForWord(const WordNetLexicon& lexicon, const std::string& word,
+                                      const OffensiveWords* offensive, ClueCounts& counts) {
+  std::vector<RankedClue> ranked;
+  auto consider = [&](const std::vector<Sense>& senses, int slot, const std::string& tag,
+                      const std::vector<const std::string*>& answers) {
+    for (const Sense& sense : senses) {
+      std::string clue = FairClue(sense, tag, lexicon, answers, offensive, counts);
+      if (!clue.empty()) ranked.push_back({std::move(clue), sense.tagCount, sense.number, slot});
+    }
+  };
   bool listed = false;
   for (const WordClass wordClass : kClasses) {
     const auto& definitions = lexicon.definitions[Slot(wordClass)];
     const auto it = definitions.find(word);
     if (it == definitions.end()) continue;
     listed = true;
-    for (const auto& definition : it->second)
-      if (!ClueRevealsWord(definition, word, lexicon)) clues.push_back(definition);
+    consider(it->second, Slot(wordClass), "", {&word});
   }
-  if (!listed) {
-    for (const auto& form : BaseForms(lexicon, word)) {
-      const auto& definitions = lexicon.definitions[Slot(form.wordClass)].at(form.base);
-      for (const auto& definition : definitions) {
-        std::string clue = form.tag + definition;
-        if (!ClueRevealsWord(clue, word, lexicon) && !ClueRevealsWord(clue, form.base, lexicon))
-          clues.push_back(std::move(clue));
-      }
-    }
+  if (!listed)
+    for (const auto& form : BaseForms(lexicon, word))
+      consider(lexicon.definitions[Slot(form.wordClass)].at(form.base), Slot(form.wordClass),
+               form.tag, {&word, &form.base});
+
+  // The most frequent senses; untagged ones only when no tagged sense is left.
+  if (std::any_of(ranked.begin(), ranked.end(), [](const RankedClue& r) { return r.tagCount > 0; }))
+    ranked.erase(std::remove_if(ranked.begin(), ranked.end(),
+                                [](const RankedClue& r) { return r.tagCount == 0; }),
+                 ranked.end());
+  std::stable_sort(ranked.begin(), ranked.end(), [](const RankedClue& a, const RankedClue& b) {
+    if (a.tagCount != b.tagCount) return a.tagCount > b.tagCount;
+    if (a.number != b.number) return a.number < b.number;
+    return a.slot < b.slot;
+  });
+  std::vector<std::string> clues;
+  for (const auto& r : ranked) {
+    if (clues.size() == kMaxCluesPerWord) break;
+    if (std::find(clues.begin(), clues.end(), r.clue) == clues.end()) clues.push_back(r.clue);
   }
   std::sort(clues.begin(), clues.end());
-  clues.erase(std::unique(clues.begin(), clues.end()), clues.end());
   return clues;
 }
 
 WordData DeriveWordData(const std::vector<std::string>& wordListLines,
                         const WordNetLexicon& lexicon) {
+  return DeriveWordData(wordListLines, lexicon, {});
+}
+
+WordData DeriveWordData(const std::vector<std::string>& wordListLines, const WordNetLexicon& lexicon,
+                        const std::vector<std::string>& ownOffensiveList) {
   WordData data;
+  const OffensiveWords offensive(lexicon, ownOffensiveList);
   for (const auto& word : CandidateWords(wordListLines)) {
-    const auto clues = CluesForWord(lexicon, word);
+    if (offensive.IsOffensive(word)) {
+      ++data.counts.offensiveWords;
+      continue;
+    }
+    const auto clues = CluesForWord(lexicon, word, &offensive, data.counts.clues);
     if (clues.empty()) continue;
     std::string upper;
     for (char c : word) upper += UpperAscii(c);

@@ -16,10 +16,18 @@
 // "(past) " and so on, so it reads as a definition of the answer itself and
 // never names the base.
 //
-// No clue may give its answer away: a definition that contains the answer,
-// or for a derived clue its base, as a word, as a common inflection of it
-// (see WordForms) or as one of its irregular forms, is dropped, and a word left without definitions is not
-// part of the data.
+// Clues are fair (see ClueRules.h): at most kMaxClueLength characters,
+// keeping the first definition parts that fit; WordNet's quotes made plain;
+// none gives its answer away: a clue that holds the answer, or for a derived
+// clue its base, as a word, as a common inflection of it (see WordForms) or
+// as one of its irregular forms, or a word beginning with the answer or a
+// stem of it (ClueGivesAway), is dropped. A word keeps at most
+// kMaxCluesPerWord clues, those of its most frequent senses; senses WordNet
+// has never tagged count only when no tagged sense gives a clue. A word
+// left without clues is not part of the data.
+//
+// Offensive words (OffensiveWords.h) are left out, and so are clues that
+// hold a word of the own list.
 
 #include <string>
 #include <vector>
@@ -61,18 +69,41 @@ struct BaseForm {
 // the word itself is never its own base.
 std::vector<BaseForm> BaseForms(const WordNetLexicon& lexicon, const std::string& word);
 
-// The clues of word (lower case), sorted, each once: its own definitions when
-// the lexicon lists the word, otherwise the tagged definitions of its base
-// forms; revealing clues left out.
+// Clues left out, by reason.
+struct ClueCounts {
+  long givingAway = 0;  // the answer, a stem or an inflection of it
+  long tooLong = 0;     // not even the first definition part fits
+  long offensive = 0;   // holds a word of the own offensive list
+};
+
+class OffensiveWords;
+
+// The clues of word (lower case), sorted, each once: from its own senses
+// when the lexicon lists the word, otherwise from the senses of its base
+// forms behind the form's tag; unfair clues left out (and counted), at most
+// kMaxCluesPerWord of the most frequent senses kept.
 std::vector<std::string> CluesForWord(const WordNetLexicon& lexicon, const std::string& word);
+std::vector<std::string> CluesForWord(const WordNetLexicon& lexicon, const std::string& word,
+                                      const OffensiveWords* offensive, ClueCounts& counts);
+
+// What the derivation left out.
+struct WordDataCounts {
+  long offensiveWords = 0;  // candidate words left out as offensive
+  ClueCounts clues;         // clues left out of the other words
+};
 
 // The word list and meanings file lines, upper-case words.
 struct WordData {
   std::vector<std::string> words;     // sorted, each with at least one meaning
   std::vector<std::string> meanings;  // "WORD:clue", sorted by byte value
+  WordDataCounts counts;
 };
 
 WordData DeriveWordData(const std::vector<std::string>& wordListLines,
                         const WordNetLexicon& lexicon);
+// The same, leaving out offensive words: WordNet's and those of the own
+// list (OwnWordList).
+WordData DeriveWordData(const std::vector<std::string>& wordListLines, const WordNetLexicon& lexicon,
+                        const std::vector<std::string>& ownOffensiveList);
 
 }  // namespace qv

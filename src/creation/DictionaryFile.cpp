@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
 namespace qv {
@@ -11,6 +12,8 @@ bool ReadDictionary(WordStore& store, const std::string& path, Feedback& feedbac
   for (int n = 3; n <= 6; ++n) store.WordsOfLength(n)->Clear();
   std::vector<std::string>().swap(store.List6);
   store.List6Prefixes.Clear();
+  store.Keys.Clear();
+  store.SkippedLines = 0;
 
   LineReader reader(path);
   if (!reader.IsOpen()) {
@@ -20,7 +23,13 @@ bool ReadDictionary(WordStore& store, const std::string& path, Feedback& feedbac
   std::string line;
   while (reader.ReadLine(line)) {
     feedback.Yield();
-    AddDictionaryLine(store, line);
+    if (feedback.CancelRequested()) {
+      // Half a dictionary would pass for the whole one: leave none.
+      for (int n = 3; n <= 6; ++n) store.WordsOfLength(n)->Clear();
+      feedback.Status("Dictionary reading cancelled");
+      return false;
+    }
+    if (!AddDictionaryLine(store, line)) ++store.SkippedLines;
   }
   IndexSixLetterWords(store);
   store.DictFile = path;
@@ -28,8 +37,14 @@ bool ReadDictionary(WordStore& store, const std::string& path, Feedback& feedbac
     feedback.Status("Dictionary not read to the end: " + path);
     return false;
   }
-  feedback.Status("Dictionary read");
+  feedback.Status(DictionaryReadText(store.SkippedLines));
   return true;
+}
+
+std::string DictionaryReadText(int skippedLines) {
+  if (skippedLines <= 0) return "Dictionary read";
+  return "Dictionary read," + BlankLed(skippedLines) + (skippedLines == 1 ? " line" : " lines") +
+         " skipped";
 }
 
 std::string SortedLetters(int n, const std::string& word) {

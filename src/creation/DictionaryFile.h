@@ -9,13 +9,20 @@
 
 namespace qv {
 
-// Reads the dictionary at path into Words3..Words6, List6 and the prefix
-// index, replacing what they held; lines are taken whole (no trimming, case
-// kept) and only lines of 3 to 6 characters are words. Reports "Reading
-// Dictionary ..." and "Dictionary read" and yields once per line. A file that
-// cannot be opened leaves the lists empty, reports "Dictionary not found: "
-// and the path, and gives false.
+// Reads the dictionary at path into Words3..Words6, List6 and the indexes,
+// replacing what they held; lines are taken whole (no trimming, case kept).
+// Lines that cannot be words (IsWordLine: not 3 to 6 characters, or holding
+// a character of the puzzle record or a control character) are left out
+// and counted in SkippedLines. Reports "Reading Dictionary ..." and then
+// DictionaryReadText, and yields once per line. A file that cannot be
+// opened leaves the lists empty, reports "Dictionary not found: " and the
+// path, and gives false. A cancel requested through the feedback stops the
+// reading, leaves the lists empty, reports "Dictionary reading cancelled"
+// and gives false.
 bool ReadDictionary(WordStore& store, const std::string& path, Feedback& feedback);
+
+// "Dictionary read", followed by ", 3 lines skipped" when lines were left out.
+std::string DictionaryReadText(int skippedLines);
 
 // The first n characters of word sorted ascending by character code
 // (SortedLetters(6, "PLANET") is "AELNPT").

@@ -8,7 +8,16 @@
 // attempts of a pass run out, a new pass starts from an empty board with
 // freshly shuffled word lists. A completed pass names the words, fills the
 // given cells and chooses the clues.
+//
+// No word stands twice on a board: a word already placed is passed over
+// like one that does not fit, and an inside word is never one that is
+// already on the board.
+//
+// The store is only read. Each pass orders the word lists afresh, as far as
+// it draws from them (LazyShuffle), so the lists keep their order and one
+// store serves any number of generators at once.
 
+#include <memory>
 #include <string>
 
 #include "board/BoardModel.h"
@@ -46,18 +55,37 @@ struct GenerateResult {
   std::string message;  // why no puzzle was made ("" on success)
 };
 
+// The look-up data the generator reads besides the word lists: the store's
+// own prefix index and word keys when they are up to date with its lists,
+// else copies built here from the lists. Read-only once made, so one serves
+// every thread of a batch.
+class SearchTables {
+ public:
+  explicit SearchTables(const WordStore& store);
+  const PrefixIndex& Prefixes() const { return *prefixes_; }
+  const WordKeys& Keys() const { return *keys_; }
+
+ private:
+  std::unique_ptr<PrefixIndex> ownPrefixes_;
+  std::unique_ptr<WordKeys> ownKeys_;
+  const PrefixIndex* prefixes_ = nullptr;
+  const WordKeys* keys_ = nullptr;
+};
+
 struct GenerateOptions {
   int maxPasses = kMaxPasses;
   // The meaning lines for the clues; nullptr takes the store's own.
   const clsSimpleArray* meanings = nullptr;
+  // Tables made for this store beforehand; nullptr makes them when needed.
+  const SearchTables* tables = nullptr;
 };
 
 // Fills the board (laid out for its BoardSize) with a new puzzle: letters,
 // words, meaning numbers and clue texts. The board changes only when a
-// puzzle is complete. The word lists are left in the order of the last pass.
-GenerateResult GeneratePuzzle(BoardModel& board, WordStore& store, RandomSource& random,
+// puzzle is complete. The store is not changed.
+GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,
                               Feedback& feedback);
-GenerateResult GeneratePuzzle(BoardModel& board, WordStore& store, RandomSource& random,
+GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,
                               Feedback& feedback, const GenerateOptions& options);
 
 }  // namespace qv

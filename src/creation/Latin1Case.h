@@ -7,7 +7,7 @@ namespace qv {
 
 // a-z and the Latin-1 small letters (except the division sign and y with
 // diaeresis, which has no capital in Latin-1) become capitals.
-inline char UpperLatin1(char c) {
+constexpr char UpperLatin1(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
     return static_cast<char>(u - 0x20);

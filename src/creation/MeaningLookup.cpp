@@ -29,12 +29,20 @@ bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& f
   std::string line;
   while (reader.ReadLine(line)) {
     feedback.Yield();
+    // A line over the reader's limit is no meaning; left out, it cannot
+    // break the order the look-up relies on.
+    if (reader.LineTooLong()) continue;
     store.Meanings.AddItem(line);
   }
+  store.MeaningStarts.Build(store.Meanings, kMaxFurtherMeanings);
   return !reader.Failed();
 }
 
 int FirstMeaningLine(const WordStore& store, const std::string& key, int n) {
+  if (n == static_cast<int>(key.size())) {
+    const int first = store.MeaningStarts.Find(store.Meanings, key).first;
+    if (first >= 0) return first;
+  }
   return FirstMeaningLine(store.Meanings, key, n);
 }
 
@@ -46,21 +54,38 @@ int FirstMeaningLine(const clsSimpleArray& meanings, const std::string& key, int
   return i;
 }
 
+namespace {
+
+// The word's lines counted from its first.
+int CountLines(const clsSimpleArray& meanings, const std::string& key, int first) {
+  int count = 1;
+  for (int k = 1; k <= kMaxFurtherMeanings && BeginsWith(meanings.list(first + k), key); ++k) ++count;
+  return count;
+}
+
+// ChooseMeaning once the word's lines are known.
+std::pair<int, std::string> MeaningFrom(const clsSimpleArray& meanings, const std::string& key,
+                                        int first, int count, RandomSource& random) {
+  if (first < 0) return {0, std::string()};
+  const int m = count == 1 ? 1 : random.Below(count) + 1;
+  return {m, meanings.list(first + m - 1).substr(key.size())};
+}
+
+}  // namespace
+
 std::pair<int, std::string> ChooseMeaning(const WordStore& store, const std::string& word,
                                           RandomSource& random) {
+  const std::string key = UpperLatin1(word) + ":";
+  const MeaningIndex::Lines lines = store.MeaningStarts.Find(store.Meanings, key);
+  if (lines.first >= 0) return MeaningFrom(store.Meanings, key, lines.first, lines.count, random);
   return ChooseMeaning(store.Meanings, word, random);
 }
 
 std::pair<int, std::string> ChooseMeaning(const clsSimpleArray& meanings, const std::string& word,
                                           RandomSource& random) {
   const std::string key = UpperLatin1(word) + ":";
-  const int n = static_cast<int>(key.size());
-  const int first = FirstMeaningLine(meanings, key, n);
-  if (first < 0) return {0, std::string()};
-  int count = 1;
-  for (int k = 1; k <= kMaxFurtherMeanings && BeginsWith(meanings.list(first + k), key); ++k) ++count;
-  const int m = count == 1 ? 1 : random.Below(count) + 1;
-  return {m, meanings.list(first + m - 1).substr(static_cast<size_t>(n))};
+  const int first = FirstMeaningLine(meanings, key, static_cast<int>(key.size()));
+  return MeaningFrom(meanings, key, first, first < 0 ? 0 : CountLines(meanings, key, first), random);
 }
 
 void LookUpClueTexts(BoardModel& board, WordStore& store, const std::string& meaningsPath,

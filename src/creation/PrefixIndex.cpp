@@ -1,72 +1,54 @@
 #include "creation/PrefixIndex.h"
 
-#include "creation/Latin1Case.h"
-
 namespace qv {
 
-namespace {
-
-constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-
-}  // namespace
-
-uint64_t PrefixIndex::Pack(const char* key, int n) {
-  // The length leads, so keys of different lengths never collide; a packed
-  // key is never 0.
-  uint64_t packed = static_cast<uint64_t>(n);
-  for (int i = 0; i < n; ++i)
-    packed = (packed << 8) | static_cast<unsigned char>(UpperLatin1(key[i]));
-  return packed;
-}
-
-void PrefixIndex::Insert(uint64_t packed) {
-  size_t slot = static_cast<size_t>((packed * kMultiplier) >> shift_);
-  while (slots_[slot] != 0) {
-    if (slots_[slot] == packed) return;
-    slot = (slot + 1) & mask_;
-  }
-  slots_[slot] = packed;
-  ++used_;
-}
-
-void PrefixIndex::Build(const std::vector<std::string>& list6) {
+void PrefixIndex::Table::Allocate(size_t room) {
   size_t capacity = 64;
   int bits = 6;
-  // At most kMaxKey prefixes per entry; keep the table at most half full.
-  while (capacity < 2 * kMaxKey * list6.size()) {
+  while (capacity < room) {
     capacity *= 2;
     ++bits;
   }
-  slots_.assign(capacity, 0);
-  mask_ = capacity - 1;
-  shift_ = 64 - bits;
-  used_ = 0;
+  cells.assign(capacity, 0);
+  mask = capacity - 1;
+  shift = 64 - bits;
+}
+
+bool PrefixIndex::Table::Insert(uint64_t packed) {
+  size_t slot = SlotOf(packed);
+  while (cells[slot] != 0) {
+    if (cells[slot] == packed) return false;
+    slot = (slot + 1) & mask;
+  }
+  cells[slot] = packed;
+  return true;
+}
+
+void PrefixIndex::Build(const std::vector<std::string>& list6) {
+  // The distinct prefixes of each length, gathered in a table with room
+  // for them all, then each length's own table sized to them.
+  Table all;
+  all.Allocate(2 * kMaxKey * list6.size());
+  std::array<std::vector<uint64_t>, kMaxKey + 1> distinct;
   for (const std::string& entry : list6) {
     const int length = static_cast<int>(entry.size() < kMaxKey ? entry.size() : kMaxKey);
-    for (int n = 1; n <= length; ++n) Insert(Pack(entry.data(), n));
+    for (int n = 1; n <= length; ++n) {
+      const uint64_t packed = Pack(entry.data(), n);
+      if (all.Insert(packed)) distinct[static_cast<size_t>(n)].push_back(packed);
+    }
+  }
+  for (int n = 1; n <= kMaxKey; ++n) {
+    Table& table = tables_[static_cast<size_t>(n)];
+    const auto& keys = distinct[static_cast<size_t>(n)];
+    table.Allocate(2 * keys.size());
+    for (const uint64_t k : keys) table.Insert(k);
   }
   sourceCount_ = list6.size();
 }
 
 void PrefixIndex::Clear() {
-  std::vector<uint64_t>().swap(slots_);
-  mask_ = 0;
-  shift_ = 64;
-  used_ = 0;
+  for (Table& table : tables_) table = Table();
   sourceCount_ = 0;
-}
-
-bool PrefixIndex::Contains(const char* key, int n) const {
-  if (n <= 0) return sourceCount_ > 0;
-  if (n > kMaxKey || slots_.empty()) return false;
-  const uint64_t packed = Pack(key, n);
-  size_t slot = static_cast<size_t>((packed * kMultiplier) >> shift_);
-  for (;;) {
-    const uint64_t s = slots_[slot];
-    if (s == packed) return true;
-    if (s == 0) return false;
-    slot = (slot + 1) & mask_;
-  }
 }
 
 }  // namespace qv

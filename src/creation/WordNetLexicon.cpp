@@ -21,7 +21,9 @@ constexpr char kQuote = '"';
 constexpr char kPartSeparator = ';';
 // The pointer of a synset to the usage it is an example of ("slang").
 constexpr std::string_view kUsagePointer = ";u";
-constexpr std::string_view kOffensiveUsageLemmas[] = {"obscenity", "disparagement", "ethnic_slur"};
+constexpr std::string_view kOffensiveUsageLemmas[] = {"obscenity", "vulgarism", "disparagement",
+                                                       "ethnic_slur"};
+constexpr const char* kTagCountFile = "cntlist.rev";
 constexpr size_t kOffsetField = 0;
 constexpr size_t kCountField = 3;
 constexpr size_t kFirstLemmaField = 4;
@@ -104,17 +106,31 @@ bool SplitSynsetLine(const std::string& line, SynsetLine& synset) {
   return true;
 }
 
-bool HasOffensiveUsage(const SynsetLine& synset, const std::set<std::string>& offensive) {
-  if (offensive.empty()) return false;
+// The lemmas (by their place in the synset, from 0) that a usage pointer to
+// an offensive usage marks: all of them for a pointer between synsets, the
+// source lemma for one from a single lemma. Empty when there is none.
+std::vector<size_t> OffensiveLemmas(const SynsetLine& synset, const std::set<std::string>& offensive) {
+  std::vector<size_t> marked;
+  if (offensive.empty()) return marked;
   const long pointers = NumberField(synset.fields[synset.pointerCountField], kDecimalBase);
   for (long p = 0; p < pointers; ++p) {
     const size_t symbol = synset.pointerCountField + 1 + kFieldsPerPointer * static_cast<size_t>(p);
-    if (symbol + 1 >= synset.fields.size()) break;
-    if (synset.fields[symbol] == kUsagePointer &&
-        offensive.count(std::string(synset.fields[symbol + 1])) != 0)
-      return true;
+    if (symbol + kFieldsPerPointer - 1 >= synset.fields.size()) break;
+    if (synset.fields[symbol] != kUsagePointer ||
+        offensive.count(std::string(synset.fields[symbol + 1])) == 0)
+      continue;
+    // Source and target: two hexadecimal digits each, 00 for the whole synset.
+    const std::string_view sourceTarget = synset.fields[symbol + 3];
+    const long source = NumberField(sourceTarget.substr(0, 2), kHexBase);
+    if (source <= 0) {
+      marked.clear();
+      for (size_t i = 0; i < synset.lemmas.size(); ++i) marked.push_back(i);
+      return marked;
+    }
+    if (static_cast<size_t>(source) <= synset.lemmas.size())
+      marked.push_back(static_cast<size_t>(source) - 1);
   }
-  return false;
+  return marked;
 }
 
 }  // namespace
@@ -133,7 +149,16 @@ const char* WordClassFileStem(WordClass wordClass) {
   return "adv";
 }
 
-std::string DefinitionFromGloss(const std::string& gloss) {
+std::string Sense::Definition() const {
+  std::string definition;
+  for (const auto& p : parts) {
+    if (!definition.empty()) definition += "; ";
+    definition += p;
+  }
+  return definition;
+}
+
+std::vector<std::string> DefinitionParts(const std::string& gloss) {
   std::vector<std::string> parts;
   std::string part;
   bool quoted = false;
@@ -155,12 +180,13 @@ std::string DefinitionFromGloss(const std::string& gloss) {
     }
   }
   closePart();
-  std::string definition;
-  for (const auto& p : parts) {
-    if (!definition.empty()) definition += "; ";
-    definition += p;
-  }
-  return definition;
+  return parts;
+}
+
+std::string DefinitionFromGloss(const std::string& gloss) {
+  Sense sense;
+  sense.parts = DefinitionParts(gloss);
+  return sense.Definition();
 }
 
 void NoteOffensiveUsages(WordNetLexicon& lexicon, const std::vector<std::string>& nounLines) {
@@ -180,17 +206,101 @@ void AddSynsetLines(WordNetLexicon& lexicon, WordClass wordClass,
   SynsetLine synset;
   for (const auto& line : lines) {
     if (!SplitSynsetLine(line, synset)) continue;
-    if (HasOffensiveUsage(synset, lexicon.offensiveUsages)) continue;
+    const std::vector<size_t> marked = OffensiveLemmas(synset, lexicon.offensiveUsages);
+    if (!marked.empty()) {
+      for (const size_t i : marked)
+        if (AllSmallLetters(synset.lemmas[i])) lexicon.offensiveLemmas.emplace(synset.lemmas[i]);
+      continue;
+    }
     const bool numberSynset = std::any_of(synset.lemmas.begin(), synset.lemmas.end(), HasDigit);
-    const std::string definition = DefinitionFromGloss(std::string(synset.gloss));
-    if (definition.empty()) continue;
+    Sense sense;
+    sense.parts = DefinitionParts(std::string(synset.gloss));
+    if (sense.parts.empty()) continue;
+    sense.offset = std::string(synset.fields[kOffsetField]);
     for (const auto lemma : synset.lemmas) {
       if (!AllSmallLetters(lemma)) continue;
       if (numberSynset && IsRomanNumeralSpelling(lemma)) continue;
-      auto& list = definitions[std::string(lemma)];
-      if (std::find(list.begin(), list.end(), definition) == list.end())
-        list.push_back(definition);
+      auto& senses = definitions[std::string(lemma)];
+      if (std::any_of(senses.begin(), senses.end(),
+                      [&](const Sense& s) { return s.parts == sense.parts; }))
+        continue;
+      sense.number = static_cast<int>(senses.size()) + 1;
+      senses.push_back(sense);
     }
+  }
+}
+
+namespace {
+
+std::string TagKey(std::string_view lemma, int slot, long number) {
+  std::string key(lemma);
+  key += '%';
+  key += static_cast<char>('0' + slot);
+  key += ':';
+  key += std::to_string(number);
+  return key;
+}
+
+}  // namespace
+
+TagCounts ReadTagCounts(const std::vector<std::string>& cntlistLines) {
+  // The synset types of sense keys: 1 noun, 2 verb, 3 adjective, 4 adverb,
+  // 5 adjective satellite.
+  constexpr int kSlotOfType[] = {-1, 0, 1, 2, 3, 2};
+  TagCounts counts;
+  for (const auto& line : cntlistLines) {
+    const auto fields = SplitBlanks(line);
+    if (fields.size() != 3) continue;
+    const std::string_view key = fields[0];
+    const size_t mark = key.find('%');
+    if (mark == std::string_view::npos || mark + 1 >= key.size()) continue;
+    const int type = key[mark + 1] - '0';
+    if (type < 1 || type > 5) continue;
+    const long number = NumberField(fields[1], kDecimalBase);
+    const long count = NumberField(fields[2], kDecimalBase);
+    if (number <= 0 || count < 0) continue;
+    counts[TagKey(key.substr(0, mark), kSlotOfType[type], number)] = static_cast<int>(count);
+  }
+  return counts;
+}
+
+void AddIndexLines(WordNetLexicon& lexicon, WordClass wordClass,
+                   const std::vector<std::string>& lines, const TagCounts& counts) {
+  auto& definitions = lexicon.definitions[Slot(wordClass)];
+  for (const auto& line : lines) {
+    if (line.empty() || line.front() == ' ') continue;
+    const auto fields = SplitBlanks(line);
+    // lemma, class, synset count, pointer count, the pointers, sense count,
+    // tagged sense count, then the synsets.
+    if (fields.size() < 4) continue;
+    const auto it = definitions.find(std::string(fields[0]));
+    if (it == definitions.end()) continue;
+    const long synsets = NumberField(fields[2], kDecimalBase);
+    const long pointerCount = NumberField(fields[3], kDecimalBase);
+    if (synsets <= 0 || pointerCount < 0) continue;
+    const size_t tagged = 4 + static_cast<size_t>(pointerCount) + 1;
+    const size_t first = tagged + 1;
+    if (fields.size() < first + static_cast<size_t>(synsets)) continue;
+    const long taggedCount = NumberField(fields[tagged], kDecimalBase);
+    std::vector<Sense>& senses = it->second;
+    std::vector<Sense> ordered;
+    for (long n = 1; n <= synsets; ++n) {
+      const std::string_view offset = fields[first + static_cast<size_t>(n - 1)];
+      const auto sense = std::find_if(senses.begin(), senses.end(),
+                                      [&](const Sense& s) { return s.offset == offset; });
+      if (sense == senses.end()) continue;
+      sense->number = static_cast<int>(n);
+      const auto count = counts.find(TagKey(fields[0], Slot(wordClass), n));
+      sense->tagCount = count != counts.end() ? count->second : (n <= taggedCount ? 1 : 0);
+      ordered.push_back(std::move(*sense));
+      senses.erase(sense);
+    }
+    for (Sense& rest : senses) {
+      rest.number = static_cast<int>(ordered.size()) + 1;
+      rest.tagCount = 0;
+      ordered.push_back(std::move(rest));
+    }
+    senses = std::move(ordered);
   }
 }
 
@@ -228,6 +338,11 @@ bool ReadWordNet(const std::string& dir, WordNetLexicon& lexicon, std::string* e
     }
     AddExceptionLines(lexicon, wordClass, lines);
   }
+  TagCounts counts;
+  if (ReadAllLines(dir + "/" + kTagCountFile, lines)) counts = ReadTagCounts(lines);
+  for (const WordClass wordClass : kClasses)
+    if (ReadAllLines(dir + "/index." + std::string(WordClassFileStem(wordClass)), lines))
+      AddIndexLines(lexicon, wordClass, lines, counts);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "creation/WordStore.h"
 
+#include <cstring>
+
 #include "creation/DictionaryFile.h"
 
 namespace qv {
@@ -18,16 +20,32 @@ const clsSimpleArray* WordStore::WordsOfLength(int n) const {
   return const_cast<WordStore*>(this)->WordsOfLength(n);
 }
 
-void AddDictionaryLine(WordStore& store, const std::string& line) {
-  const int length = static_cast<int>(line.size() <= 6 ? line.size() : 0);
-  clsSimpleArray* words = store.WordsOfLength(length);
-  if (!words) return;
-  // A zero byte can never stand in a letter cell (it means "no letter").
-  if (line.find('\0') != std::string::npos) return;
-  words->AddItem(line);
-  if (length == 6) store.List6.push_back(SortedLetters(6, line) + line);
+std::array<const clsSimpleArray*, 7> WordStore::Lists() const {
+  return {nullptr, nullptr, nullptr, &Words3, &Words4, &Words5, &Words6};
 }
 
-void IndexSixLetterWords(WordStore& store) { store.List6Prefixes.Build(store.List6); }
+bool IsWordLine(const std::string& line) {
+  if (line.size() < 3 || line.size() > 6) return false;
+  for (const char c : line) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    // A zero byte also means "no letter" in a cell.
+    if (u < 0x20 || u == 0x7F) return false;
+    if (std::strchr(kRecordCharacters, c) != nullptr) return false;
+  }
+  return true;
+}
+
+bool AddDictionaryLine(WordStore& store, const std::string& line) {
+  if (!IsWordLine(line)) return false;
+  const int length = static_cast<int>(line.size());
+  store.WordsOfLength(length)->AddItem(line);
+  if (length == 6) store.List6.push_back(SortedLetters(6, line) + line);
+  return true;
+}
+
+void IndexSixLetterWords(WordStore& store) {
+  store.List6Prefixes.Build(store.List6);
+  store.Keys.Build(store.Lists());
+}
 
 }  // namespace qv

@@ -2,10 +2,13 @@
 // The word stores: the dictionary's words by length, the six-letter words
 // keyed by their sorted letters, and the lines of the meanings file.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "creation/MeaningIndex.h"
 #include "creation/PrefixIndex.h"
+#include "creation/WordKeys.h"
 #include "creation/clsSimpleArray.h"
 
 namespace qv {
@@ -18,25 +21,44 @@ enum class InsideCheck { Indexed, Literal };
 struct WordStore {
   clsSimpleArray Words3, Words4, Words5, Words6;
   clsSimpleArray Meanings;
+  // Where each word's lines of Meanings begin; ReadMeanings builds it.
+  MeaningIndex MeaningStarts;
   // One entry per six-letter word: SortedLetters(6, word) followed by the word.
   std::vector<std::string> List6;
   // Every upper-cased prefix of the List6 keys; ReadDictionary builds it,
   // and after changing List6 by hand IndexSixLetterWords rebuilds it.
   PrefixIndex List6Prefixes;
+  // The words' sorted letters, for naming the words of a finished board;
+  // built and rebuilt together with the prefix index.
+  WordKeys Keys;
   std::string DictFile;
+  // Lines of the last dictionary read that are no words (see IsWordLine).
+  int SkippedLines = 0;
   InsideCheck Check = InsideCheck::Indexed;
 
   // Words3 .. Words6 for n = 3..6; nullptr for any other n.
   clsSimpleArray* WordsOfLength(int n);
   const clsSimpleArray* WordsOfLength(int n) const;
+  // Words3 .. Words6 at places 3 .. 6.
+  std::array<const clsSimpleArray*, 7> Lists() const;
 };
 
-// Adds one dictionary line: lines of 3 to 6 characters go to the list of
-// their length, six-letter lines to List6 as well. Other lines are skipped.
-// The prefix index is not updated (see IndexSixLetterWords).
-void AddDictionaryLine(WordStore& store, const std::string& line);
+// The characters a puzzle record uses for itself: the field and word
+// separators, the empty-cell dot and the dot-run codes. A word holding one
+// would be stored as a broken record.
+inline constexpr const char* kRecordCharacters = ".,;#%^&*";
 
-// Rebuilds the prefix index from List6.
+// True for a dictionary line that can be a word: 3 to 6 characters, none
+// of them a record character or a control character (below blank, or DEL).
+bool IsWordLine(const std::string& line);
+
+// Adds one dictionary line that IsWordLine accepts to the list of its
+// length, a six-letter line to List6 as well, and gives true; any other
+// line is left out (false). The indexes are not updated (see
+// IndexSixLetterWords).
+bool AddDictionaryLine(WordStore& store, const std::string& line);
+
+// Rebuilds the prefix index from List6 and the word keys from the lists.
 void IndexSixLetterWords(WordStore& store);
 
 }  // namespace qv

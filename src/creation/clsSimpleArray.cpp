@@ -135,9 +135,9 @@ void clsSimpleArray::SetItemData(int32_t Index, int32_t Value) {
   if (Index >= 0 && Index < ListCount()) data_[Index] = Value;
 }
 
-const std::string& clsSimpleArray::list(int32_t Index) const {
+const std::string& clsSimpleArray::NoText() {
   static const std::string kNone;
-  return Index >= 0 && Index < ListCount() ? items_[Index] : kNone;
+  return kNone;
 }
 
 void clsSimpleArray::SetList(int32_t Index, const std::string& Text) {

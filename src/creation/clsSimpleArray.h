@@ -30,7 +30,9 @@ class clsSimpleArray {
 
   int32_t ItemData(int32_t Index) const;
   void SetItemData(int32_t Index, int32_t Value);
-  const std::string& list(int32_t Index) const;
+  const std::string& list(int32_t Index) const {
+    return Index >= 0 && Index < ListCount() ? items_[static_cast<size_t>(Index)] : NoText();
+  }
   // Replaces the text; the order is not re-established.
   void SetList(int32_t Index, const std::string& Text);
   int32_t ListCount() const { return static_cast<int32_t>(items_.size()); }
@@ -71,6 +73,7 @@ class clsSimpleArray {
   size_t Reserved() const { return items_.capacity(); }
 
  private:
+  static const std::string& NoText();
   void MakeRoom();
   void ShrinkIfSparse();
   bool InOrderAround(size_t index) const;

@@ -3,6 +3,7 @@
 // layout of the inside and outside clues, and the rule for dragging the
 // page inside its viewport.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,24 @@ constexpr double kClueFontFactor = 0.7;     // page font size / FontSize
 std::vector<std::string> WrapText(const std::string& text, const DrawSurface& surface,
                                   double width);
 
+// Where a clue stands on the page, in twips: from the top of its first line
+// to the bottom of its last.
+struct ClueSpan {
+  int word = 0;  // 2h - 1 the outside, 2h the inside clue of hexagon h
+  double top = 0;
+  double bottom = 0;
+};
+
+// Clues shown highlighted: a band of `ground` across the page behind each,
+// from half the gap above it to half the gap below, its text in `text`.
+// Clues that are not highlighted are printed in `plainText`.
+struct ClueMarks {
+  std::array<int, 2> words{};  // word numbers; 0 for none
+  Colour ground = 0;
+  Colour text = 0;
+  Colour plainText = 0;
+};
+
 // Clears the page to `background` and prints the clues of `board` on it:
 // "--", " INSIDE CLUES:", the inside clues of hexagons 1, 2, ..., "--",
 // " OUTSIDE CLUES:", the outside clues, "--". Each clue carries its hexagon
@@ -43,8 +62,26 @@ std::vector<std::string> WrapText(const std::string& text, const DrawSurface& su
 // `fontSize`. Returns the height the page should then have: the y below the
 // last clue plus the bottom reserve. The caller sizes the page to
 // kClueDrawingHeight before and to the result after.
+// With marks, the clues they name are highlighted; with spans, the place of
+// every clue is added to it, inside clues first.
 double ShowClues(DrawSurface& page, const BoardModel& board, double pageWidth,
-                 const std::string& fontName, double fontSize, Colour background);
+                 const std::string& fontName, double fontSize, Colour background,
+                 const ClueMarks* marks = nullptr, std::vector<ClueSpan>* spans = nullptr);
+
+// The word number of the clue at y on the page (its span widened by half
+// the gap each way), 0 where there is none.
+int ClueWordAt(const std::vector<ClueSpan>& spans, double y);
+
+// The span of a word's clue; word 0 when the page has no such clue.
+ClueSpan SpanOfWord(const std::vector<ClueSpan>& spans, int word);
+
+// New page top (pixels, 0 or less) that brings clues into view: both
+// spans, from first.top to second.bottom in page pixels, when they fit the
+// viewport together; else the page stays where it is while one of them is
+// wholly in view, and otherwise moves so that `first` is. The page moves
+// no further than it needs, and no further than the wheel may take it.
+int ClueRevealTop(int currentTop, int pageHeight, int viewportHeight, int firstTop, int firstBottom,
+                  int secondTop, int secondBottom);
 
 // Grab offset at a left-button press: pointer y minus page top, rounded.
 int ClueGrabOffset(double pointerY, int pageTop);
@@ -53,5 +90,10 @@ int ClueGrabOffset(double pointerY, int pageTop);
 // An upward drag is refused once the page's bottom is above the viewport's
 // bottom; a top above 0 is refused as a whole; anything else moves.
 int ClueDragTop(int currentTop, int pageHeight, int viewportHeight, int proposedTop);
+
+// New page top when the mouse wheel moves the page by `delta` (positive
+// down): the page's top stays at or above the viewport's top, and its
+// bottom at or below the viewport's bottom while the page is the longer.
+int ClueWheelTop(int currentTop, int pageHeight, int viewportHeight, int delta);
 
 }  // namespace qv

@@ -1,8 +1,6 @@
 #include "files/ShuffleTool.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "creation/Latin1Case.h"
@@ -21,11 +19,6 @@ struct SortEntry {
   size_t line;        // index into the kept lines
 };
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::exists(b, ec) && std::filesystem::equivalent(a, b, ec);
-}
-
 // Reads the source and keeps the first occurrence of every record.
 bool ReadKeptLines(const std::string& path, Feedback& progress, std::vector<std::string>& kept,
                    ShuffleResult& result) {
@@ -43,6 +36,11 @@ bool ReadKeptLines(const std::string& path, Feedback& progress, std::vector<std:
       return false;
     }
     if (!reader.ReadLine(line)) break;
+    if (reader.LineTooLong()) {
+      // The copy could not hold that line: no copy rather than one without it.
+      result.error = "Cannot read " + path + ": " + reader.TooLongMessage();
+      return false;
+    }
     ++result.read;
     if (!filter.Keep(line)) {
       ++result.dropped;

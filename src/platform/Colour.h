@@ -14,4 +14,14 @@ constexpr int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
 constexpr int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
 constexpr bool IsSystemColour(Colour c) { return (static_cast<uint32_t>(c) & 0x80000000u) != 0; }
 
+// The system colour indexes the program can translate (0x00 scroll bar to
+// 0x18 tool tip background).
+constexpr int kLastSystemColourIndex = 0x18;
+// A system colour reference the program can translate: the high bit, an
+// index up to kLastSystemColourIndex, nothing else.
+constexpr bool IsKnownSystemColour(Colour c) {
+  const uint32_t u = static_cast<uint32_t>(c);
+  return (u & 0xFFFFFF00u) == 0x80000000u && (u & 0xFFu) <= static_cast<uint32_t>(kLastSystemColourIndex);
+}
+
 }  // namespace qv

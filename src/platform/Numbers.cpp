@@ -17,7 +17,7 @@ std::string TwoDigit(long n) {
   return n < 0 ? "-" + digits : digits;
 }
 
-long IntValue(const std::string& text) {
+long IntValue(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;

@@ -2,6 +2,7 @@
 // Number conversions shared by every text the program shows or stores.
 
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -21,7 +22,7 @@ std::string TwoDigit(long n);
 // Integer value of a text: leading blanks skipped, an optional sign, then
 // digits up to the first character that is not one; "" gives 0. Values
 // beyond the 32-bit range are clamped.
-long IntValue(const std::string& text);
+long IntValue(std::string_view text);
 
 // Strict integer parse of a whole field (blanks around it allowed); false
 // when the text is not a number or does not fit 32 bits.

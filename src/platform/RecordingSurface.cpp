@@ -9,7 +9,18 @@ DrawOp RecordingSurface::Make(DrawOp::Kind kind) const {
   op.fill = fill_;
   op.penWidth = penWidth_;
   op.fontSize = fontSize_;
+  op.bold = bold_;
   return op;
+}
+
+bool RecordingSurface::NewPage() {
+  ops_.push_back(Make(DrawOp::Kind::NewPage));
+  return failure_.empty();
+}
+
+bool RecordingSurface::EndDoc() {
+  ops_.push_back(Make(DrawOp::Kind::EndDoc));
+  return failure_.empty();
 }
 
 void RecordingSurface::Clear(Colour background) {
@@ -54,6 +65,10 @@ double RecordingSurface::TextWidth(const std::string& text) const {
 }
 
 double RecordingSurface::TextHeight(const std::string&) const { return fontSize_ * 24.0; }
+
+InkBox RecordingSurface::TextInk(const std::string& text) const {
+  return {0, 0, TextWidth(text), TextHeight(text)};
+}
 
 void RecordingSurface::DrawText(double x, double y, const std::string& text) {
   DrawOp op = Make(DrawOp::Kind::Text);

@@ -2,7 +2,9 @@
 // A drawing surface that records what is drawn instead of making pixels, so
 // tests can check positions, colours and texts. Its text metrics are fixed:
 // every character is 0.5 x font size x 20 twips wide and a line is
-// 1.2 x font size x 20 twips high.
+// 1.2 x font size x 20 twips high. Pages are recorded as NewPage and EndDoc
+// operations; a page height and a failing device can be set for tests of
+// paged output.
 
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@
 namespace qv {
 
 struct DrawOp {
-  enum class Kind { Clear, Polygon, Line, Circle, Text };
+  enum class Kind { Clear, Polygon, Line, Circle, Text, NewPage, EndDoc };
   Kind kind = Kind::Clear;
   Colour colour = 0;      // pen colour (text, outline) or the clear colour
   Colour fill = 0;        // fill colour in effect
@@ -21,6 +23,7 @@ struct DrawOp {
   std::vector<PixelPoint> points;
   std::string text;
   double fontSize = 0;
+  bool bold = false;
 };
 
 class RecordingSurface : public DrawSurface {
@@ -33,7 +36,7 @@ class RecordingSurface : public DrawSurface {
   void Clear(Colour background) override;
   void SetFont(const std::string& name, double points) override;
   double FontSize() const override { return fontSize_; }
-  const std::string& FontName() const { return fontName_; }
+  std::string FontName() const override { return fontName_; }
   void SetPenWidth(int pixels) override { penWidth_ = pixels; }
   void SetPenColour(Colour colour) override { pen_ = colour; }
   void SetFillColour(Colour colour) override { fill_ = colour; }
@@ -42,6 +45,17 @@ class RecordingSurface : public DrawSurface {
   void Circle(double cx, double cy, double radius, Colour outline) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
+  void SetFontBold(bool bold) override { bold_ = bold; }
+  bool Bold() const { return bold_; }
+  bool NewPage() override;
+  bool EndDoc() override;
+  std::string PageError() const override { return failure_; }
+  double PageHeight() const override { return pageHeight_; }
+  void SetPageHeight(double twips) { pageHeight_ = twips; }
+  // From now on NewPage and EndDoc fail with this reason.
+  void SetFailure(const std::string& reason) { failure_ = reason; }
+  // The whole line box.
+  InkBox TextInk(const std::string& text) const override;
 
   const std::vector<DrawOp>& Ops() const { return ops_; }
   std::vector<DrawOp> OpsOf(DrawOp::Kind kind) const;
@@ -60,6 +74,9 @@ class RecordingSurface : public DrawSurface {
   int penWidth_ = 1;
   Colour pen_ = 0;
   Colour fill_ = 0;
+  bool bold_ = false;
+  double pageHeight_ = 0;
+  std::string failure_;
   std::vector<DrawOp> ops_;
 };
 

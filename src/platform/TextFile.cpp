@@ -1,10 +1,13 @@
 #include "platform/TextFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +15,16 @@ namespace qv {
 
 namespace {
 
-constexpr size_t kBufferSize = 1 << 16;
+constexpr size_t kWriteBuffer = size_t{1} << 16;
+// A temporary file younger than this may belong to a save that is just
+// starting; it is never taken for a stale one.
+constexpr auto kStaleAfter = std::chrono::seconds(10);
+// A temporary file is named after its target, then this mark, then
+// mkstemp's six letters or digits: "quilvane.cfg.tmp-a1B2c3". The mark keeps
+// a file of the user's such as "quilvane.cfg.backup" from ever looking like
+// one of ours.
+constexpr const char* kTempMark = ".tmp-";
+constexpr size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -21,19 +33,81 @@ bool IsDirectory(const std::string& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
+// Writes all bytes, going on after short writes; false with errno set.
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes a rename inside `folder` durable; failures only cost durability.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool IsTempSuffix(const std::string& s) {
+  if (s.size() != kTempSuffixLength) return false;
+  for (char c : s)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// The last byte of an open file of `length` bytes is a line end (or the
+// file is empty); false also when it cannot be read.
+bool EndsWithLineEnd(int fd, off_t length) {
+  if (length <= 0) return true;
+  char last = 0;
+  if (::pread(fd, &last, 1, length - 1) != 1) return false;
+  return last == '\n' || last == '\r';
+}
+
 }  // namespace
 
-LineReader::LineReader(const std::string& path) : buffer_(kBufferSize) {
+std::string LineTooLongMessage(long long lineNumber, size_t limit) {
+  return "line " + std::to_string(lineNumber) + " is longer than " + std::to_string(limit) +
+         " bytes";
+}
+
+LineReader::LineReader(const std::string& path) : LineReader(path, DefaultOptions()) {}
+
+LineReader::LineReader(const std::string& path, const Options& options)
+    : buffer_(options.blockSize > 0 ? options.blockSize : 1),
+      maxLine_(options.maxLineLength),
+      blockStart_(options.startOffset),
+      lineNumber_(options.firstLineNumber - 1) {
+  Open(path, options.startOffset);
+}
+
+void LineReader::Open(const std::string& path, uint64_t startOffset) {
   if (IsDirectory(path)) {
     error_ = "is a folder, not a file";
     return;
   }
   file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!file_) error_ = Reason(errno);
+  if (!file_) {
+    error_ = Reason(errno);
+    return;
+  }
+  if (startOffset > 0 && fseeko(file_.get(), static_cast<off_t>(startOffset), SEEK_SET) != 0) {
+    error_ = Reason(errno);
+    file_.reset();
+  }
 }
 
 bool LineReader::Fill() {
   if (eof_ || !file_) return false;
+  blockStart_ += end_;
   pos_ = 0;
   lfKnown_ = false;
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
@@ -50,10 +124,16 @@ bool LineReader::Fill() {
 
 bool LineReader::NextLine(std::string* line) {
   if (line) line->clear();
+  tooLong_ = false;
   if (!file_ || failed_) return false;
   bool any = false;
+  size_t length = 0;  // bytes of this line so far, kept or not
   for (;;) {
-    if (pos_ >= end_ && !Fill()) return any && !failed_;
+    if (pos_ >= end_ && !Fill()) {
+      if (!any || failed_) return false;
+      ++lineNumber_;
+      return true;
+    }
     any = true;
     const char* start = buffer_.data() + pos_;
     const char* stop = buffer_.data() + end_;
@@ -67,8 +147,21 @@ bool LineReader::NextLine(std::string* line) {
     const char* lineEnd = buffer_.data() + nextLf_;
     const void* cr = std::memchr(start, '\r', static_cast<size_t>(lineEnd - start));
     const char* p = cr ? static_cast<const char*>(cr) : lineEnd;
-    if (line) line->append(start, p);
+    const size_t piece = static_cast<size_t>(p - start);
+    if (!tooLong_ && length + piece > maxLine_) {
+      tooLong_ = true;
+      if (line) line->clear();
+    }
+    if (!tooLong_ && line) line->append(start, p);
+    length += piece;
     pos_ = static_cast<size_t>(p - buffer_.data());
+    if (tooLong_ && length / kPassOverFactor > maxLine_) {
+      failed_ = true;
+      error_ = LineTooLongMessage(lineNumber_ + 1, maxLine_ * kPassOverFactor) +
+               ": not a text file";
+      if (line) line->clear();
+      return false;
+    }
     if (p == stop) continue;  // the line goes on in the next block
     char terminator = *p;
     ++pos_;
@@ -77,6 +170,7 @@ bool LineReader::NextLine(std::string* line) {
       if (pos_ >= end_) Fill();
       if (pos_ < end_ && buffer_[pos_] == '\n') ++pos_;
     }
+    ++lineNumber_;
     return true;
   }
 }
@@ -86,14 +180,40 @@ LineWriter::LineWriter(const std::string& path, Mode mode) {
     error_ = "is a folder, not a file";
     return;
   }
-  file_.reset(std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb"));
-  if (!file_) error_ = Reason(errno);
+  if (mode == Mode::Append) {
+    // Read access too, to look at the last byte; a file that may only be
+    // written is appended to without that look.
+    file_.reset(std::fopen(path.c_str(), "a+b"));
+    if (file_) {
+      struct stat st {};
+      const int fd = fileno(file_.get());
+      endLastLine_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !EndsWithLineEnd(fd, st.st_size);
+    } else {
+      file_.reset(std::fopen(path.c_str(), "ab"));
+    }
+  } else {
+    file_.reset(std::fopen(path.c_str(), "wb"));
+  }
+  if (!file_) {
+    error_ = Reason(errno);
+    return;
+  }
+  std::setvbuf(file_.get(), nullptr, _IOFBF, kWriteBuffer);
 }
 
 bool LineWriter::WriteLine(const std::string& line) {
   if (!file_ || failed_) return false;
-  if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
-      std::fwrite("\r\n", 1, 2, file_.get()) != 2) {
+  if (endLastLine_) {
+    endLastLine_ = false;
+    if (std::fwrite("\r\n", 1, 2, file_.get()) != 2) {
+      failed_ = true;
+      error_ = Reason(errno);
+      return false;
+    }
+  }
+  // A writer is used by one thread: no locking for each piece.
+  if (fwrite_unlocked(line.data(), 1, line.size(), file_.get()) != line.size() ||
+      fwrite_unlocked("\r\n", 1, 2, file_.get()) != 2) {
     failed_ = true;
     error_ = Reason(errno);
     return false;
@@ -129,7 +249,13 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines, std:
     return false;
   }
   std::string line;
-  while (reader.ReadLine(line)) lines.push_back(line);
+  while (reader.ReadLine(line)) {
+    if (reader.LineTooLong()) {
+      if (error) *error = reader.TooLongMessage();
+      return false;
+    }
+    lines.push_back(line);
+  }
   if (reader.Failed()) {
     if (error) *error = reader.Error();
     return false;
@@ -139,40 +265,135 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines, std:
 
 bool WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                          std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (IsDirectory(path)) return fail("is a folder, not a file");
   // A temporary file of our own beside the target, so the rename stays on
   // one file system and no existing file of the user's is touched.
-  std::string temp = path + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    if (error) *error = Reason(errno);
-    return false;
-  }
+  std::string temp = path + kTempMark + std::string(kTempSuffixLength, 'X');
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return fail(Reason(errno));
+  // Held until the file is renamed: RemoveStaleTemporaryFiles leaves a
+  // locked file alone.
+  ::flock(fd, LOCK_EX);
   // mkstemp makes the file private; give it the permissions a new file gets.
   const mode_t mask = umask(0);
   umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  close(fd);
-  {
-    LineWriter writer(temp, LineWriter::Mode::Replace);
-    if (!writer.IsOpen()) {
-      if (error) *error = writer.Error();
-      return false;
+  ::fchmod(fd, 0666 & ~mask);
+  FilePtr file(fdopen(fd, "wb"));
+  if (!file) {
+    const int err = errno;
+    ::close(fd);
+    std::remove(temp.c_str());
+    return fail(Reason(err));
+  }
+  std::setvbuf(file.get(), nullptr, _IOFBF, kWriteBuffer);
+  bool ok = true;
+  for (const auto& line : lines) {
+    if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() ||
+        std::fwrite("\r\n", 1, 2, file.get()) != 2) {
+      ok = false;
+      break;
     }
-    for (const auto& line : lines) writer.WriteLine(line);
-    if (!writer.Close()) {
-      if (error) *error = writer.Error();
-      std::remove(temp.c_str());
-      return false;
-    }
+  }
+  // Everything on disk before the name changes: a crash after the rename
+  // must not leave an empty or partial file under the target's name.
+  if (!ok || std::fflush(file.get()) != 0 || ::fsync(fileno(file.get())) != 0) {
+    const int err = errno;
+    std::remove(temp.c_str());
+    return fail(Reason(err));
   }
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) {
-    if (error) *error = ec.message();
     std::remove(temp.c_str());
-    return false;
+    return fail(ec.message());
   }
+  SyncFolder(std::filesystem::path(path).parent_path());
+  if (std::fclose(file.release()) != 0) return fail(Reason(errno));
   return true;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const std::string prefix = target.filename().string() + kTempMark;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return 0;
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (const auto& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kTempSuffixLength || name.compare(0, prefix.size(), prefix) != 0 ||
+        !IsTempSuffix(name.substr(prefix.size())))
+      continue;
+    if (!entry.is_symlink(ec) && entry.is_regular_file(ec) && !ec) {
+      const auto changed = entry.last_write_time(ec);
+      if (ec || now - changed < kStaleAfter) continue;
+      const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) continue;
+      // A writer still holds its lock: not stale.
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) ++removed;
+      ::close(fd);
+    }
+  }
+  return removed;
+}
+
+AppendResult AppendLineWhole(const std::string& path, const std::string& line) {
+  AppendResult result;
+  if (IsDirectory(path)) {
+    result.error = "is a folder, not a file";
+    return result;
+  }
+  bool created = false;
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    created = fd >= 0;
+  }
+  if (fd < 0) {
+    result.error = Reason(errno);
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    result.error = S_ISREG(st.st_mode) ? Reason(errno) : "not a regular file";
+    ::close(fd);
+    return result;
+  }
+  const off_t oldLength = st.st_size;
+  std::string bytes;
+  bytes.reserve(line.size() + 4);
+  if (!EndsWithLineEnd(fd, oldLength)) bytes += "\r\n";
+  bytes += line;
+  bytes += "\r\n";
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  int err = ok ? 0 : errno;
+  if (!ok) {
+    // Take back whatever part of the line reached the file.
+    if (created) {
+      result.unchanged = ::unlink(path.c_str()) == 0;
+    } else {
+      result.unchanged = ::ftruncate(fd, oldLength) == 0;
+      ::fsync(fd);
+    }
+  }
+  if (::close(fd) != 0 && ok) {
+    err = errno;
+    ok = false;
+    result.unchanged = created ? ::unlink(path.c_str()) == 0 : ::truncate(path.c_str(), oldLength) == 0;
+  }
+  if (ok) {
+    result.ok = true;
+    return result;
+  }
+  result.error = Reason(err);
+  return result;
 }
 
 long long FileLength(const std::string& path) {
@@ -181,6 +402,12 @@ long long FileLength(const std::string& path) {
   auto size = std::filesystem::file_size(path, ec);
   if (ec) return -1;
   return static_cast<long long>(size);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace qv

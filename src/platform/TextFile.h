@@ -6,12 +6,24 @@
 // extra empty line. Bytes pass through unchanged (the texts are Latin-1), so
 // every byte value round-trips.
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+// The longest line a reader keeps, far above any real line of the game's
+// files. A longer line is refused, so no input can make a reader hold more.
+constexpr size_t kMaxLineLength = size_t{1} << 20;
+// A refused line is passed over to its end, but only for this many times
+// the limit: input without a line end for that long is not text, and the
+// reading stops there, so an endless stream ends too.
+constexpr size_t kPassOverFactor = 256;
+
+// "line K is longer than N bytes".
+std::string LineTooLongMessage(long long lineNumber, size_t limit = kMaxLineLength);
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -21,10 +33,20 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // Reads a file line by line through a large buffer.
 class LineReader {
  public:
+  struct Options {
+    size_t blockSize;            // bytes read at a time
+    size_t maxLineLength;        // longest line kept
+    uint64_t startOffset;        // where in the file reading begins
+    long long firstLineNumber;   // the number the first line read gets
+  };
+  static Options DefaultOptions() { return {size_t{1} << 16, kMaxLineLength, 0, 1}; }
+
   explicit LineReader(const std::string& path);
+  LineReader(const std::string& path, const Options& options);
   bool IsOpen() const { return file_ != nullptr; }
   // Reads the next line into `line` (without its terminator). False at the
-  // end of the file or on a read error.
+  // end of the file or on a read error. A line longer than the limit comes
+  // back empty with LineTooLong() set; the reader has passed over it.
   bool ReadLine(std::string& line) { return NextLine(&line); }
   // Passes over the next line without keeping it. False at the end.
   bool SkipLine() { return NextLine(nullptr); }
@@ -32,23 +54,40 @@ class LineReader {
   bool Failed() const { return failed_; }
   // Why the file could not be opened or read ("" when it could).
   const std::string& Error() const { return error_; }
+  // The number of the line last read or passed over (one less than the
+  // first line number before the first).
+  long long LineNumber() const { return lineNumber_; }
+  // True when that line was longer than the limit and was not kept.
+  bool LineTooLong() const { return tooLong_; }
+  // LineTooLongMessage for that line.
+  std::string TooLongMessage() const { return LineTooLongMessage(lineNumber_, maxLine_); }
+  // Offset in the file of the first byte not yet read as part of a line:
+  // after a line, where the next one begins.
+  uint64_t Offset() const { return blockStart_ + pos_; }
 
  private:
+  void Open(const std::string& path, uint64_t startOffset);
   bool Fill();
   bool NextLine(std::string* line);
 
   FilePtr file_;
   std::vector<char> buffer_;
+  size_t maxLine_;
+  uint64_t blockStart_ = 0;  // file offset of buffer_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
   size_t nextLf_ = 0;  // first LF at or after pos_ in the block (end_ when none)
   bool lfKnown_ = false;
   bool eof_ = false;
   bool failed_ = false;
+  bool tooLong_ = false;
+  long long lineNumber_ = 0;
   std::string error_;
 };
 
-// Writes lines ended by CR LF, replacing or appending to a file.
+// Writes lines ended by CR LF, replacing or appending to a file. Appending
+// to a file whose last line has no line end ends that line first, so the
+// first new line never runs into it.
 class LineWriter {
  public:
   enum class Mode { Replace, Append };
@@ -62,21 +101,46 @@ class LineWriter {
 
  private:
   FilePtr file_;
+  bool endLastLine_ = false;  // the file's last line still needs its CR LF
   bool failed_ = false;
   std::string error_;
 };
 
-// Reads every line of a file. False (with a reason) when it cannot be read.
+// Reads every line of a file. False (with a reason) when it cannot be read,
+// also when a line is longer than the limit.
 bool ReadAllLines(const std::string& path, std::vector<std::string>& lines,
                   std::string* error = nullptr);
 
-// Writes all lines to `path` through a temporary file beside it that then
-// replaces the target, so a failure never leaves a half-written file.
+// Writes all lines to `path` through a temporary file beside it (the
+// target's name, ".tmp-" and six letters or digits), flushed to disk and then
+// renamed over the target, so a failure never leaves a half-written file.
+// The temporary file is locked while it is written.
 bool WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                          std::string* error = nullptr);
+
+// Removes the temporary files that WriteAllLinesAtomic left beside `path`
+// when it was stopped before its rename: files named like them that no
+// writer holds and that have not changed for a while. Returns how many.
+int RemoveStaleTemporaryFiles(const std::string& path);
+
+struct AppendResult {
+  bool ok = false;
+  bool unchanged = true;  // on failure: the file is as it was before
+  std::string error;      // why it failed ("" when ok)
+};
+
+// Appends one line, ended by CR LF, to a regular file (creating it). An
+// unterminated last line is ended with CR LF first; everything goes out in
+// one write and is flushed to disk. When anything fails the file is cut back
+// to its old length (a file made for the line is removed again).
+AppendResult AppendLineWhole(const std::string& path, const std::string& line);
 
 // Length of a regular file in bytes; -1 when it is missing, not a regular
 // file or cannot be examined.
 long long FileLength(const std::string& path);
+
+// True when both paths name one existing file (the same device and inode),
+// whatever the names.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace qv

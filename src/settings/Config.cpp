@@ -1,6 +1,7 @@
 #include "settings/Config.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/Numbers.h"
@@ -28,9 +29,15 @@ std::vector<std::string> ConfigLines(const Settings& s, const RecentLines& recen
 // Reads one more line; at the end of the file (or a read error) says why.
 bool NextLine(LineReader& reader, std::string& line, std::string& problem,
               const std::string& shortage) {
-  if (reader.ReadLine(line)) return true;
-  problem = reader.Failed() ? reader.Error() : shortage;
-  return false;
+  if (!reader.ReadLine(line)) {
+    problem = reader.Failed() ? reader.Error() : shortage;
+    return false;
+  }
+  if (reader.LineTooLong()) {
+    problem = reader.TooLongMessage();
+    return false;
+  }
+  return true;
 }
 
 // Takes the nine numbers from the next line on; a line that runs out of
@@ -83,10 +90,43 @@ bool ReadSettings(const std::string& path, Settings& s, RecentLines& recent,
   for (auto& line : recent) {
     if (!NextLine(reader, line, problem, "too few recent-file lines")) return false;
   }
-  return true;
+  problem = SettingOutOfRange(s);
+  return problem.empty();
+}
+
+std::string RangeProblem(const char* name, long long value, long long low, long long high) {
+  if (value >= low && value <= high) return {};
+  return std::string(name) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+         " to " + std::to_string(high);
 }
 
 }  // namespace
+
+std::string SettingOutOfRange(const Settings& s) {
+  struct Check {
+    const char* name;
+    long long value, low, high;
+  };
+  const Check numbers[] = {
+      {"FontSize", s.FontSize, kMinFontSize, kMaxFontSize},
+      {"BorderWidth", s.BorderWidth, kMinBorderWidth, kMaxBorderWidth},
+  };
+  for (const auto& c : numbers) {
+    std::string problem = RangeProblem(c.name, c.value, c.low, c.high);
+    if (!problem.empty()) return problem;
+  }
+  const std::pair<const char*, Colour> colours[] = {
+      {"BorderColour", s.BorderColour}, {"FixedColour", s.FixedColour},
+      {"GridColour", s.GridColour},     {"UserColour", s.UserColour},
+      {"FillColour", s.FillColour},     {"ButtonColour", s.ButtonColour},
+  };
+  for (const auto& [name, colour] : colours) {
+    if (IsKnownSystemColour(colour)) continue;
+    std::string problem = RangeProblem(name, colour, 0, kMaxColour);
+    if (!problem.empty()) return problem;
+  }
+  return {};
+}
 
 Settings DefaultSettings(const std::string& appFolder) {
   Settings s;
@@ -106,7 +146,11 @@ Settings DefaultSettings(const std::string& appFolder) {
   return s;
 }
 
-std::string ConfigFilePath(const std::string& appFolder) { return appFolder + kConfigFileName; }
+std::string ConfigFolder(const std::string& appFolder) { return appFolder; }
+
+std::string ConfigFilePath(const std::string& appFolder) {
+  return ConfigFolder(appFolder) + kConfigFileName;
+}
 
 std::string FormatNumbersLine(const Settings& s) {
   std::string line;

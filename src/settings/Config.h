@@ -43,10 +43,27 @@ struct Settings {
 
 using RecentLines = std::array<std::string, kRecentLineCount>;
 
+// The ranges a read setting must lie in: the options window's font sizes,
+// the border widths it offers, and colours that are plain RGB values (0 to
+// kMaxColour) or system colour references the program can translate.
+constexpr int kMinFontSize = 8;
+constexpr int kMaxFontSize = 32;
+constexpr int kMinBorderWidth = 1;
+constexpr int kMaxBorderWidth = 20;
+constexpr Colour kMaxColour = 0xFFFFFF;
+
+// "" when every number of `s` lies in its range, else what is out of it.
+std::string SettingOutOfRange(const Settings& s);
+
 // The settings a first start begins with (and a damaged file falls back to).
 Settings DefaultSettings(const std::string& appFolder);
 
-// appFolder followed by "quilvane.cfg".
+// The folder the program keeps its own files in between runs: the
+// configuration file and, beside it, the progress file. Today the
+// program's folder itself; every file kept there takes its folder from here.
+std::string ConfigFolder(const std::string& appFolder);
+
+// ConfigFolder followed by "quilvane.cfg".
 std::string ConfigFilePath(const std::string& appFolder);
 
 // Line 5: each number as a sign place, its digits and a blank.
@@ -65,8 +82,9 @@ struct ConfigReadResult {
 
 // Reads the file into `s` and `recentLines`. A stored dictionary that is
 // missing or empty is replaced by appFolder + "english3.txt". On any error
-// every setting becomes the default and the file is rewritten with the
-// defaults; if that fails too, the defaults still stand in memory.
+// (a number out of its range and a line longer than the reader's limit
+// included) every setting becomes the default and the file is rewritten
+// with the defaults; if that fails too, the defaults still stand in memory.
 ConfigReadResult ReadcfgFile(const std::string& appFolder, Settings& s, RecentLines& recentLines);
 
 // Writes the settings and the five recent captions (shown or not) through a

@@ -104,7 +104,21 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
   emit mouseReleased(VbButtons(event->button()), VbShift(event->modifiers()), event->position().toPoint());
 }
 
+namespace {
+
+// Keys held with Ctrl, Alt or Meta are chords for the window's shortcuts
+// and menus, never letters or moves on the board.
+bool Chord(const QKeyEvent* event) {
+  return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+}  // namespace
+
 void BoardCanvas::keyPressEvent(QKeyEvent* event) {
+  if (Chord(event)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   if (VbKeyCode(event->key()) != 0) {
     event->accept();  // acted on when released
     return;
@@ -119,7 +133,7 @@ void BoardCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardCanvas::keyReleaseEvent(QKeyEvent* event) {
-  const int code = VbKeyCode(event->key());
+  const int code = Chord(event) ? 0 : VbKeyCode(event->key());
   if (code == 0) {
     QWidget::keyReleaseEvent(event);
     return;

@@ -12,25 +12,18 @@
 #include <QMouseEvent>
 
 #include "platform/gui/ScreenUnits.h"
+#include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 #include "ui/ButtonIcons.h"
 #include "ui/FNDialog.h"
+#include "ui/Form1Printing.h"
+#include "ui/FitLabel.h"
+#include "ui/MainLayout.h"
 #include "ui/MsgForm.h"
 
 namespace qv {
 
-namespace {
-
-// Design of the window's client area, in twips.
-constexpr int kClientWidth = 10230;
-constexpr int kClientHeight = 7250;
-constexpr int kButtonW = 315;
-constexpr int kButtonH = 330;
-constexpr int kTopRow = 30;
-constexpr int kBottomRow = 6840;
-
-}  // namespace
 
 Form1::Form1(const std::string& appFolder, QWidget* parent)
     : QMainWindow(parent), msgForm_(std::make_unique<MsgForm>(this)) {
@@ -49,34 +42,33 @@ int Form1::MsgboxA(const std::string& message, const std::string& style) {
   return answer;
 }
 
-namespace {
-
-QRect TwipsRect(int left, int top, int width, int height) {
-  double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
-  return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
-}
-
-}  // namespace
-
 void Form1::BuildWindow() {
   setWindowTitle(QStringLiteral("  Quilvane"));
+  const MainDesign design(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY());
+  const MainLayout place = design.At(design.DesignClient());
   auto* client = new QWidget(this);
   client->setObjectName("Form1Client");
-  client->setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+  client->setMinimumSize(design.MinimumClient());
+  client->resize(design.DesignClient());
   setCentralWidget(client);
 
-  auto button = [&](const char* name, int left, int top, ButtonGlyph glyph, const char* tip) {
+  // Created in the order the player meets them: the top row left to
+  // right, the board, the clue panel, the bottom row.
+  auto button = [&](const char* name, QRect at, ButtonGlyph glyph, const char* tip) {
     auto* b = new BoxControl(client);
     b->setObjectName(name);
-    b->setGeometry(TwipsRect(left, top, kButtonW, kButtonH));
+    b->setGeometry(at);
     b->SetPicture(ButtonIcon(glyph, b->height() - 6, devicePixelRatioF()));
     b->SetToolTipText(QString::fromUtf8(tip));
     return b;
   };
-  auto label = [&](const char* name, int left, int top, int width, int height) {
-    auto* l = new QLabel(client);
+  // File names and status texts lose their middle when too long, numbers
+  // get a smaller font; none is cut off.
+  using Fit = FitLabel::Fit;
+  auto label = [&](const char* name, QRect at, Fit fit) {
+    auto* l = new FitLabel(fit, client);
     l->setObjectName(name);
-    l->setGeometry(TwipsRect(left, top, width, height));
+    l->setGeometry(at);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     l->setFrameShape(QFrame::StyledPanel);
     l->setFrameShadow(QFrame::Sunken);
@@ -84,56 +76,57 @@ void Form1::BuildWindow() {
     return l;
   };
 
-  cmdload = button("cmdload", 30, kTopRow, ButtonGlyph::OpenPuzzleFile, "Load a puzzle file");
-  Label4 = label("Label4", 360, kTopRow, 2580, 330);
-  Label1 = label("Label1", 2910, kTopRow, 1770, 330);
-  cmdarrow[0] = button("cmdarrow0", 4710, kTopRow, ButtonGlyph::Previous,
+  cmdload = button("cmdload", place.cmdload, ButtonGlyph::OpenPuzzleFile, "Load a puzzle file");
+  // The position label is wide enough for "p# 10000000 of 10000000"; the
+  // file name beside it gives up the room.
+  Label4 = label("Label4", place.Label4, Fit::ElideMiddle);
+  Label1 = label("Label1", place.Label1, Fit::Shrink);
+  cmdarrow[0] = button("cmdarrow0", place.cmdarrow[0], ButtonGlyph::Previous,
                        "Previous puzzle; rightclick for first");
-  cmdarrow[1] = button("cmdarrow1", 5025, kTopRow, ButtonGlyph::Random, "Random puzzle");
-  cmdarrow[2] = button("cmdarrow2", 5340, kTopRow, ButtonGlyph::Next,
+  cmdarrow[1] = button("cmdarrow1", place.cmdarrow[1], ButtonGlyph::Random, "Random puzzle");
+  cmdarrow[2] = button("cmdarrow2", place.cmdarrow[2], ButtonGlyph::Next,
                        "Next puzzle; rightclick for last");
-  Label3 = label("Label3", 5670, kTopRow, 450, 330);
-  Label3->setText("22");
+  Label3 = label("Label3", place.Label3, Fit::Shrink);
   Label3->setAlignment(Qt::AlignCenter);
-  Label3->setToolTip("Puzzle size; click to change");
+  Label3->SetFullText("22");
+  Label3->SetOwnToolTip("Puzzle size; click to change");
   Label3->setCursor(Qt::PointingHandCursor);
   Label3->installEventFilter(this);
-  cmdcreate = button("cmdcreate", 6135, kTopRow, ButtonGlyph::Create, "Create a new puzzle");
+  cmdcreate = button("cmdcreate", place.cmdcreate, ButtonGlyph::Create, "Create a new puzzle");
 
   Picture5 = new QWidget(client);
   Picture5->setObjectName("Picture5");
-  Picture5->setGeometry(TwipsRect(30, 390, 6400, 6400));
+  Picture5->setGeometry(place.Picture5);
   Picture5->setAutoFillBackground(true);
   Picture1 = new BoardCanvas(Picture5);
   Picture1->setObjectName("Picture1");
 
   Frame1 = new QGroupBox(QStringLiteral("Clues"), client);
   Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(TwipsRect(6510, 60, 3675, 7095));
+  Frame1->setGeometry(place.Frame1);
   picouter = new QWidget(Frame1);
   picouter->setObjectName("picouter");
-  picouter->setGeometry(TwipsRect(90, 270, 3465, 6750));
+  picouter->setGeometry(place.picouter);
   picouter->setAutoFillBackground(true);
   picinner = new BoardCanvas(picouter);
   picinner->setObjectName("picinner");
-  picinner->setGeometry(TwipsRect(30, 30, 3345, 6630));
+  picinner->setGeometry(design.CluePage(place.picouter.size()));
   picinner->setFocusPolicy(Qt::NoFocus);
   List2a = new QListWidget(Frame1);
   List2a->setObjectName("List2a");
   List2b = new QListWidget(Frame1);
   List2b->setObjectName("List2b");
 
-  cmdshowsol = button("cmdshowsol", 30, kBottomRow, ButtonGlyph::ShowSolution, "Show Solution");
+  cmdshowsol = button("cmdshowsol", place.cmdshowsol, ButtonGlyph::ShowSolution, "Show Solution");
   cmdloaddict =
-      button("cmdloaddict", 345, kBottomRow, ButtonGlyph::LoadDictionary, "Load a Dictionary file");
-  Label2 = label("Label2", 690, kBottomRow, 1545, 330);
-  Statx = label("Statx", 2205, kBottomRow, 2640, 330);
-  cmdverify = button("cmdverify", 4875, kBottomRow, ButtonGlyph::Verify, "Verify solution");
-  cmdzoom[2] = button("cmdzoom2", 5190, kBottomRow, ButtonGlyph::ResetZoom, "Reset zoom");
-  cmdzoom[1] = button("cmdzoom1", 5505, kBottomRow, ButtonGlyph::ZoomIn, "Zoom in");
-  cmdzoom[0] = button("cmdzoom0", 5820, kBottomRow, ButtonGlyph::ZoomOut, "Zoom out");
-  cmdundo =
-      button("cmdundo", 6135, kBottomRow, ButtonGlyph::Undo, "Undo user entry, rightclick to reset");
+      button("cmdloaddict", place.cmdloaddict, ButtonGlyph::LoadDictionary, "Load a Dictionary file");
+  Label2 = label("Label2", place.Label2, Fit::ElideMiddle);
+  Statx = label("Statx", place.Statx, Fit::ElideMiddle);
+  cmdverify = button("cmdverify", place.cmdverify, ButtonGlyph::Verify, "Verify solution");
+  cmdzoom[2] = button("cmdzoom2", place.cmdzoom[2], ButtonGlyph::ResetZoom, "Reset zoom");
+  cmdzoom[1] = button("cmdzoom1", place.cmdzoom[1], ButtonGlyph::ZoomIn, "Zoom in");
+  cmdzoom[0] = button("cmdzoom0", place.cmdzoom[0], ButtonGlyph::ZoomOut, "Zoom out");
+  cmdundo = button("cmdundo", place.cmdundo, ButtonGlyph::Undo, "Undo user entry, rightclick to reset");
 
   gf1 = new FNDialog(client);
   gf1->setObjectName("gf1");
@@ -160,34 +153,32 @@ void Form1::BuildWindow() {
   WireBoardCanvas();
   WireCluePage();
   BuildMenus();
-  // The window keeps its designed size.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  BuildShortcuts();
+  BuildHiddenButtons(client);
+  // The controls follow the client area's size.
+  client->installEventFilter(this);
 }
 
 void Form1::BuildMenus() {
+  // Captions carry their access keys ("&"), shown underlined: Alt and the
+  // letter opens a menu, the letter alone chooses in an open menu.
   auto entry = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
     QAction* a = menu->addAction(QString::fromUtf8(caption));
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, handler);
     return a;
   };
-  auto later = [](QAction* a) {
-    // Printing, the clipboard, the options window and the help pages come
-    // with later versions; their entries stand where they will be.
-    a->setEnabled(false);
-    return a;
-  };
 
-  mnumain = menuBar()->addMenu("File");
+  mnumain = menuBar()->addMenu("&File");
   mnumain->setObjectName("mnumain");
-  mnuloaddict = entry(mnumain, "mnuloaddict", "Load a Dictionary", [this] { LoadDictionaryCommand(); });
-  mnuloadpuzfile = entry(mnumain, "mnuloadpuzfile", "Load Puzzle file", [this] { LoadPuzzleFileCommand(); });
+  mnuloaddict = entry(mnumain, "mnuloaddict", "Load a &Dictionary", [this] { LoadDictionaryCommand(); });
+  mnuloadpuzfile = entry(mnumain, "mnuloadpuzfile", "&Load Puzzle file", [this] { LoadPuzzleFileCommand(); });
   mnumain->addSeparator();
-  mnucolsch = later(entry(mnumain, "mnucolsch", "Edit Options", [] {}));
-  mnusaveopts = entry(mnumain, "mnusaveopts", "Save Options", [this] { SaveOptionsCommand(); });
+  mnucolsch = entry(mnumain, "mnucolsch", "Edit &Options", [this] { OptionsCommand(); });
+  mnusaveopts = entry(mnumain, "mnusaveopts", "&Save Options", [this] { SaveOptionsCommand(); });
   mnumain->addSeparator();
-  mnuprint = later(entry(mnumain, "mnuprint", "Print Puzzle File", [] {}));
-  mnushuffle = entry(mnumain, "mnushuffle", "Shuffle Puzzle File", [this] { ShufflePuzzleFileCommand(); });
+  mnuprint = entry(mnumain, "mnuprint", "&Print Puzzle File", [this] { PrintPuzzleFileCommand(); });
+  mnushuffle = entry(mnumain, "mnushuffle", "Shu&ffle Puzzle File", [this] { ShufflePuzzleFileCommand(); });
   mnumain->addSeparator();
   for (int i = 0; i < 5; ++i) {
     mnuoldfiles[i] = mnumain->addAction(QString());
@@ -198,36 +189,36 @@ void Form1::BuildMenus() {
   mnuoldfiles[5] = mnumain->addSeparator();
   mnuoldfiles[5]->setObjectName("mnuoldfiles5");
   mnuoldfiles[5]->setVisible(false);
-  mnuhelp = later(entry(mnumain, "mnuhelp", "Help", [] {}));
-  mnuabout = later(entry(mnumain, "mnuabout", "About", [] {}));
-  cmdexitx = entry(mnumain, "cmdexitx", "Exit", [this] { ExitCommand(); });
+  mnuhelp = entry(mnumain, "mnuhelp", "&Help", [this] { HelpCommand(); });
+  mnuabout = entry(mnumain, "mnuabout", "&About", [this] { AboutCommand(); });
+  cmdexitx = entry(mnumain, "cmdexitx", "E&xit", [this] { ExitCommand(); });
   mnumain->addSeparator();
-  mnumain->addAction("Cancel");
+  mnumain->addAction("Ca&ncel");
 
-  mnudictx = menuBar()->addMenu("Puzzle");
+  mnudictx = menuBar()->addMenu("&Puzzle");
   mnudictx->setObjectName("mnudictx");
-  mnucreate = entry(mnudictx, "mnucreate", "Create", [this] { CreatePuzzle(); });
-  mnusave = entry(mnudictx, "mnusave", "Save", [this] { SavePuzzleCommand(); });
-  mnureset = entry(mnudictx, "mnureset", "Reset", [this] { ResetPuzzle(); });
+  mnucreate = entry(mnudictx, "mnucreate", "&Create", [this] { CreatePuzzle(); });
+  mnusave = entry(mnudictx, "mnusave", "&Save", [this] { SavePuzzleCommand(); });
+  mnureset = entry(mnudictx, "mnureset", "&Reset", [this] { ResetPuzzle(); });
   mnudictx->addSeparator();
-  mnucopyclip = mnudictx->addMenu("Copy to Clipboard");
+  mnucopyclip = mnudictx->addMenu("Copy to C&lipboard");
   mnucopyclip->setObjectName("mnucopyclip");
-  later(entry(mnucopyclip, "mnucopy2clip", "Puzzle", [] {}));
-  later(entry(mnucopyclip, "mnucopyclipsol", "Solution", [] {}));
+  entry(mnucopyclip, "mnucopy2clip", "&Puzzle", [this] { CopyToClipboardCommand(false); });
+  entry(mnucopyclip, "mnucopyclipsol", "&Solution", [this] { CopyToClipboardCommand(true); });
   mnucopyclip->addSeparator();
-  mnucopyclip->addAction("Cancel");
-  mnuprintx = mnudictx->addMenu("Print");
+  mnucopyclip->addAction("Ca&ncel");
+  mnuprintx = mnudictx->addMenu("&Print");
   mnuprintx->setObjectName("mnuprintx");
-  later(entry(mnuprintx, "mnuprint1", "Puzzle and Solution", [] {}));
-  later(entry(mnuprintx, "mnuprintclues", "Clues to Printer", [] {}));
-  later(entry(mnuprintx, "mnuprint2file", "Clues to File", [] {}));
+  entry(mnuprintx, "mnuprint1", "&Puzzle and Solution", [this] { PrintPuzzleAndSolutionCommand(); });
+  entry(mnuprintx, "mnuprintclues", "&Clues to Printer", [this] { PrintCluesCommand(); });
+  entry(mnuprintx, "mnuprint2file", "Clues to &File", [this] { CluesToFileCommand(); });
   mnuprintx->addSeparator();
-  mnuprintx->addAction("Cancel");
+  mnuprintx->addAction("Ca&ncel");
   mnudictx->addSeparator();
-  mnudictx->addAction("Cancel");
+  mnudictx->addAction("Ca&ncel");
 }
 
-void Form1::SetStatus(const std::string& text) { Statx->setText(QString::fromLatin1(text.c_str())); }
+void Form1::SetStatus(const std::string& text) { Statx->SetFullText(QString::fromLatin1(text.c_str())); }
 
 void Form1::Status(const std::string& text) { SetStatus(text); }
 
@@ -256,14 +247,25 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // Closing by the close box does not save the configuration.
+  // Closing by the close box does not save the configuration, but the
+  // letters on the board are kept, as on leaving any puzzle.
+  closing_ = true;
+  KeepProgress();
   QApplication::closeAllWindows();
   event->accept();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    LayoutClient();
+    return false;
+  }
   if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
     AdvanceSizeLabel();
+    return true;
+  }
+  if (watched == picouter && event->type() == QEvent::Wheel) {
+    ScrollCluePage(*static_cast<QWheelEvent*>(event));
     return true;
   }
   if (event->type() == QEvent::KeyPress && Busy()) {

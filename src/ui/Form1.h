@@ -4,11 +4,15 @@
 // redraw.
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QSize>
 #include <QTimer>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "files/ClueLayout.h"
 #include "platform/EventYield.h"
 #include "platform/Feedback.h"
 #include "ui/GameState.h"
@@ -18,13 +22,24 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPrinter;
+class QPushButton;
+class QWheelEvent;
 
 namespace qv {
 
 class BoardCanvas;
 class BoxControl;
+class clsPrintDialog;
+class FitLabel;
 class FNDialog;
+class Form2;
 class MsgForm;
+class PainterSurface;
+class PrntForm;
+struct Form1Printing;
+struct PrintContext;
+struct PrintTarget;
 
 class Form1 : public QMainWindow, private Feedback {
   Q_OBJECT
@@ -60,11 +75,44 @@ class Form1 : public QMainWindow, private Feedback {
   void ShufflePuzzleFileCommand();
   void SaveOptionsCommand();
   void ExitCommand();
+  void PrintPuzzleAndSolutionCommand();  // mnuprint1
+  void PrintPuzzleFileCommand();         // mnuprint
+  void PrintCluesCommand();              // mnuprintclues
+  void CluesToFileCommand();             // mnuprint2file
+  void CopyToClipboardCommand(bool solution);  // mnucopy2clip, mnucopyclipsol
+
+  // The program's printer (made on first use), its printer dialog, the
+  // print window and the clipboard copies' canvas (null before the first).
+  QPrinter& Printer();
+  clsPrintDialog& PrintDialog();
+  PrntForm& PrintForm();
+  const PainterSurface* Picture2() const;
+
+  void OptionsCommand();
+  void HelpCommand();
+  void AboutCommand();
+
+  // The colour scheme (Form1Appearance.cpp). LoadScheme reads the named
+  // scheme into the colour table, reporting one it cannot find and falling
+  // back to the default scheme's name; ApplyAppearance paints the windows
+  // from the table and the settings; TriggerSetCol (the hidden button
+  // Command2) does both and redraws the board and the clue page.
+  bool LoadScheme(const std::string& name);
+  void ApplyAppearance();
+  void TriggerSetCol();
+  Form2& Options() { return *form2_; }
+
+  // The commands of the two buttons outside the visible area: the meanings
+  // look-up check and the batch of puzzles (see creation/BatchCreation.h).
+  void VerifyCluesCommand();
+  void CreateMultiCommand();
 
   // Redraws the board canvas (showAll 1: every solution letter).
   void DrawBoard(int showAll);
   // Lays the clue page out anew.
   void ShowClues();
+  // Where every clue stands on the clue page, as last laid out.
+  const std::vector<ClueSpan>& CluePlaces() const { return clueSpans_; }
   // Runs the deferred start-up step now (normally Timer1's first tick).
   void DeferredStartUp();
 
@@ -74,6 +122,7 @@ class Form1 : public QMainWindow, private Feedback {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -84,15 +133,61 @@ class Form1 : public QMainWindow, private Feedback {
 
   void BuildWindow();
   void BuildMenus();
+  void BuildHiddenButtons(QWidget* client);
+  // Keyboard shortcuts of the commands (Form1Keys.cpp): on the menu
+  // entries, and window-wide for the buttons' commands.
+  void BuildShortcuts();
+  // The window's size (Form1Layout.cpp). LayoutClient puts every control
+  // where MainLayout places it for the client area's size, and refits the
+  // board and the clue page when their viewports changed; FitToScreen
+  // keeps a window that starts larger than its screen within it.
+  void LayoutClient();
+  void PlaceSolutionLists();
+  void PlaceHiddenButtons();
+  void FitToScreen();
+  // The board after its viewport changed size: at the layout's own zoom
+  // it is laid out anew for the viewport; a zoom the player chose is kept.
+  void ViewportResized();
+  // The canvas font the layout's cell size goes with: the font size setting,
+  // larger in proportion where the viewport is larger than its design.
+  double BaseCanvasFontSize() const;
+  // The clue page (Form1Play.cpp): laid out for its width with its top at
+  // `top` as far as the page allows (relayout), or drawn again as it is
+  // with other clues highlighted.
+  void LayOutCluePage(int top, bool relayout);
+  // Highlights the clues of hexagon h (0: none) and brings them into view.
+  void HighlightClues(int h);
+  // The hexagon of the selected cell, 0 when none is selected.
+  int SelectedHex() const;
+  // A click on the clue page at y (page pixels): the outline of the clue's
+  // hexagon on the board is highlighted, or no longer when it already was.
+  void ClueClicked(int y);
+  // No clue and no outline highlighted (a new puzzle).
+  void ClearClueLinks();
+  // The system's plain message box with an OK button.
+  void PlainMessageBox(const std::string& text);
   void LoadEvent();
   void WireBoardCanvas();
   void WireCluePage();
+  void ScrollCluePage(const QWheelEvent& wheel);
   void SetBusy(bool busy);
+  // Whether the player asked to leave while a long operation ran.
+  bool LeaveAsked() const { return closePending_ || exitPending_; }
+  // At the end of a long operation: closes the window when the close box
+  // was used meanwhile, or asks "Exit?" when Exit was chosen.
+  void LeaveIfAsked();
   void SetStatus(const std::string& text);
   void LayoutForSize(int size);
   // The window's part of a layout: cell size for the viewport, canvas
   // position and size, undo list emptied, "Clues" caption.
   void FitCanvas();
+  // After a load: the whole board in the viewport. A new layout starts at
+  // the layout's size; the same layout keeps the current zoom when the
+  // board fits the viewport there, and the canvas goes back to its place
+  // when part of the board lies outside.
+  void ShowWholeBoard(bool newLayout);
+  // One zoom step by button index (0 out, 1 in, 2 reset), without drawing.
+  void Zoom(int index);
   void ApplyGeometry();
   void HideMarker();
   void ShowMarkerColours();
@@ -102,24 +197,65 @@ class Form1 : public QMainWindow, private Feedback {
   void UpdateRecentMenu();
   void AddRecentFile(const std::string& path);
   void ApplyConfiguration();
+  // Start-up of the appearance: before the configuration is read (options
+  // window, font and scheme lists, the re-apply button) and after it.
+  void PrepareAppearance();
+  void StartAppearance();
   void CaptureConfiguration();
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
+  // Kept progress (Form1Progress.cpp). KeepProgress keeps the letters of
+  // the puzzle on the board, before another is loaded and when the window
+  // closes; AfterPuzzleLoaded puts back what was kept for the loaded
+  // puzzle; ForgetProgress drops the board's puzzle's letters (reset).
+  void KeepProgress();
+  void AfterPuzzleLoaded(const std::string& file, int k, const std::string& record);
+  void ForgetProgress();
+  void KeepLetters(const std::string& letters);
+  void ReportProgressNotKept();
   void ReportNoPuzzles(const std::string& file);
   void LookUpClues(BoardModel& board);
+  // After the meanings file was to be read: when nothing could be read,
+  // tells the player once per run, as soon as the current command is done.
+  void CheckMeaningsRead();
+  void ReportMissingMeanings();
   void ShowSolutionLists(bool show);
   std::string ChooseFile(const std::string& title, const std::string& types, const std::string& mode);
   std::string TempPuzzleFile() const;
+  void CreatePrinting();
+  PrintContext CurrentPrintContext() const;
+  bool AskOverwrite(const std::string& path);
+  // Makes sure the printout has somewhere to go and gives the job its
+  // title; false when the player cancels naming a PDF file.
+  bool PreparePrintTarget(PrintTarget& target, const std::string& title);
+  void FinishPrintTarget(const PrintTarget& target);
 
   GameState state_;
   EventYield eventYield_;
   bool cancelRequested_ = false;
-  bool closePending_ = false;
+  bool closePending_ = false;  // the close box was used while busy
+  bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
+  bool meaningsReported_ = false;
+  bool progressReported_ = false;  // a progress file that cannot be written is told once
+  bool closing_ = false;
+  std::string progressError_;
   int dragX_ = 0;
   int dragY_ = 0;
   int clueDragY_ = 0;
+  QPoint cluePress_;          // where the last press on the clue page was, in its viewport
+  bool clueDragged_ = false;  // the page was dragged since that press
+  std::vector<ClueSpan> clueSpans_;  // the clues' places on the page
+  int clueHex_ = 0;           // the hexagon whose clues are highlighted
+  int boardHex_ = 0;          // the hexagon whose outline is highlighted
+  bool cluePageShown_ = false;
+  bool firstShow_ = true;
+  QSize startClient_;         // the client size the window starts with
 
   std::unique_ptr<MsgForm> msgForm_;
+  std::unique_ptr<Form1Printing> printing_;
+
+  std::unique_ptr<Form2> form2_;
+  QPushButton* Command2 = nullptr;
   QTimer Timer1;
 
   BoxControl* cmdload = nullptr;
@@ -130,11 +266,11 @@ class Form1 : public QMainWindow, private Feedback {
   BoxControl* cmdverify = nullptr;
   std::array<BoxControl*, 3> cmdzoom{};
   BoxControl* cmdundo = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Statx = nullptr;
+  FitLabel* Label1 = nullptr;
+  FitLabel* Label2 = nullptr;
+  FitLabel* Label3 = nullptr;
+  FitLabel* Label4 = nullptr;
+  FitLabel* Statx = nullptr;
   QWidget* Picture5 = nullptr;
   BoardCanvas* Picture1 = nullptr;
   QGroupBox* Frame1 = nullptr;
@@ -143,6 +279,8 @@ class Form1 : public QMainWindow, private Feedback {
   QListWidget* List2a = nullptr;
   QListWidget* List2b = nullptr;
   FNDialog* gf1 = nullptr;
+  QPushButton* Command1 = nullptr;  // "verifyclues"
+  QPushButton* Command3 = nullptr;  // "CreateMulti"
 
   QMenu* mnumain = nullptr;
   QMenu* mnudictx = nullptr;

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
+#include "board/PuzzleRecord.h"
+#include "board/RecordReadBack.h"
 #include "creation/DictionaryFile.h"
 #include "creation/Generator.h"
 #include "creation/MeaningLookup.h"
@@ -11,8 +14,9 @@
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "ui/BoardCanvas.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 #include "ui/FNDialog.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1.h"
 
 namespace qv {
@@ -20,6 +24,28 @@ namespace qv {
 namespace {
 
 constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
+// How often a report waits for the program to be no longer busy, in ms.
+constexpr int kReportRetry = 100;
+constexpr const char* kRecordUnsound =
+    "The new puzzle cannot be stored: some of its words hold characters\r\n"
+    "that puzzle files use for themselves (. , ; # % ^ & *) or control characters.\r\n"
+    "The puzzle on the board is kept.";
+
+// Writes the new puzzle as the only record of the temporary file and makes
+// sure it reads back as this puzzle; "" when it does, else what went wrong.
+// A record that cannot stand for the puzzle is not written at all.
+std::string StoreCreatedPuzzle(const BoardModel& board, const std::string& temp) {
+  const std::string record = FormatPuzzleRecord(board);
+  if (!RecordReadsBackAs(record, board)) return kRecordUnsound;
+  std::string error;
+  if (!WritePuzzleRecord(board, temp, 0, &error))
+    return "The new puzzle could not be written to " + temp + ": " + error;
+  std::string line;
+  if (!ReadRecordLine(temp, 1, line, &error) || line != record)
+    return "The new puzzle did not read back from " + temp + (error.empty() ? "" : ": " + error) +
+           ".\r\nThe puzzle on the board is kept.";
+  return std::string();
+}
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
   std::string upper = text;
@@ -31,24 +57,46 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
 
 void Form1::LookUpClues(BoardModel& board) {
   LookUpClueTexts(board, state_.words, state_.MeaningsFile(), *this);
+  CheckMeaningsRead();
+}
+
+void Form1::CheckMeaningsRead() {
+  if (meaningsReported_ || state_.words.Meanings.ListCount() > 0) return;
+  meaningsReported_ = true;
+  QTimer::singleShot(0, this, &Form1::ReportMissingMeanings);
+}
+
+void Form1::ReportMissingMeanings() {
+  // Shown once the command that needed the meanings has finished, so it
+  // interrupts neither a load nor a start-up that is still under way.
+  if (Busy()) {
+    QTimer::singleShot(kReportRetry, this, &Form1::ReportMissingMeanings);
+    return;
+  }
+  MsgboxA("The meanings file is missing or cannot be read:\r\n" + state_.MeaningsFile() +
+              "\r\nThe clues will be empty.",
+          "vbok+vbexclamation");
 }
 
 LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   HideMarker();
+  KeepProgress();  // the letters of the puzzle being left
   const int sizeBefore = state_.board.BoardSize;
+  std::string record;
   LoadOutcome outcome =
       LoadPuzzleRecord(state_.board, state_.puzzle, state_.solution, file, k,
-                       [this](BoardModel& b) { LookUpClues(b); });
+                       [this](BoardModel& b) { LookUpClues(b); }, &state_.puzzleLines, &record);
   if (outcome == LoadOutcome::NoPuzzles) {
     ReportNoPuzzles(file);
     return outcome;
   }
   if (outcome != LoadOutcome::Loaded) return outcome;
-  // A record of another size was laid out by the loader; fit the canvas.
-  if (state_.board.BoardSize != sizeBefore) FitCanvas();
+  // A record of another size was laid out by the loader.
+  ShowWholeBoard(state_.board.BoardSize != sizeBefore);
   state_.undo.Clear();
+  AfterPuzzleLoaded(file, k, record);
   UpdatePuzzleLabels();
-  Label3->setText(QString::fromStdString(NumText(state_.board.BoardSize)));
+  Label3->SetFullText(QString::fromStdString(NumText(state_.board.BoardSize)));
   Picture1->setFocus();
   return outcome;
 }
@@ -59,14 +107,14 @@ void Form1::ReportNoPuzzles(const std::string& file) {
 
 void Form1::UpdatePuzzleLabels() {
   const PuzzleState& p = state_.puzzle;
-  Label1->setText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
-  Label4->setText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
-  Label4->setToolTip(QString::fromLatin1(p.PuzFile.c_str()));
+  Label1->SetFullText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
+  Label4->SetOwnToolTip(QString::fromLatin1(p.PuzFile.c_str()));
+  Label4->SetFullText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
 }
 
 void Form1::UpdateDictionaryLabel() {
-  Label2->setText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
-  Label2->setToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
+  Label2->SetOwnToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
+  Label2->SetFullText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
 }
 
 void Form1::AdvanceSizeLabel() {
@@ -79,7 +127,7 @@ void Form1::AdvanceSizeLabel() {
     case 0: n = 7; break;
     default: break;
   }
-  Label3->setText(QString::fromStdString(NumText(n)));
+  Label3->SetFullText(QString::fromStdString(NumText(n)));
 }
 
 std::string Form1::TempPuzzleFile() const {
@@ -109,22 +157,26 @@ void Form1::CreatePuzzle() {
     UpdateDictionaryLabel();
   }
   ReadMeanings(state_.words, state_.MeaningsFile(), *this);
+  CheckMeaningsRead();
 
   // The generator works on its own copy; the board on screen stays as it
   // is until the new puzzle is complete.
   BoardModel fresh = state_.board;
   fresh.BoardSize = size;
   LayoutBoard(fresh);
-  GenerateResult result = GeneratePuzzle(fresh, state_.words, state_.random, *this);
-  std::string error;
+  GenerateResult result = cancelRequested_
+                              ? GenerateResult{false, "Puzzle creation cancelled"}
+                              : GeneratePuzzle(fresh, state_.words, state_.random, *this);
   const std::string temp = TempPuzzleFile();
-  if (result.ok && !WritePuzzleRecord(fresh, temp, 0, &error))
-    result = {false, "The new puzzle could not be written to " + temp + ": " + error};
+  if (result.ok) {
+    const std::string problem = StoreCreatedPuzzle(fresh, temp);
+    if (!problem.empty()) result = {false, problem};
+  }
   if (!result.ok) {
     SetStatus("");
     SetBusy(false);
-    if (!closePending_) MsgboxA(result.message, "vbok+vbcritical");
-    if (closePending_) close();
+    if (!LeaveAsked()) MsgboxA(result.message, "vbok+vbcritical");
+    LeaveIfAsked();
     return;
   }
   state_.puzzle.PuzCount = 1;
@@ -134,7 +186,7 @@ void Form1::CreatePuzzle() {
   ShowClues();
   SetStatus("Puzzle created ...");
   SetBusy(false);
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 void Form1::LoadDictionaryCommand() {
@@ -147,7 +199,7 @@ void Form1::LoadDictionaryCommand() {
   ReadDictionary(state_.words, path, *this);
   UpdateDictionaryLabel();
   SetBusy(false);
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 std::string Form1::ChooseFile(const std::string& title, const std::string& types,

@@ -8,28 +8,13 @@
 #include "files/ShuffleTool.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
+#include "ui/CaptionFeedback.h"
 #include "ui/Form1.h"
 
 namespace qv {
 
 namespace {
-
-// Feedback of the shuffle tool: progress in the window caption.
-class CaptionFeedback : public Feedback {
- public:
-  CaptionFeedback(QWidget* window, EventYield& yield) : window_(window), yield_(yield) {}
-  void Status(const std::string& text) override { caption_ = text; }
-  void Yield() override {
-    if (!caption_.empty()) window_->setWindowTitle(QString::fromLatin1(caption_.c_str()));
-    yield_();
-  }
-
- private:
-  QWidget* window_;
-  EventYield& yield_;
-  std::string caption_;
-};
 
 void PlainMessage(QWidget* parent, const std::string& text) {
   QMessageBox::information(parent, QStringLiteral("Quilvane"), QString::fromLatin1(text.c_str()));
@@ -39,7 +24,9 @@ void PlainMessage(QWidget* parent, const std::string& text) {
 
 void Form1::UpdateRecentMenu() {
   for (int i = 0; i < RecentFiles::kCount; ++i) {
-    mnuoldfiles[i]->setText(QString::fromLatin1(state_.recent.Caption(i).c_str()));
+    // A path is shown as it is: an "&" in it marks no access key.
+    QString caption = QString::fromLatin1(state_.recent.Caption(i).c_str());
+    mnuoldfiles[i]->setText(caption.replace('&', QStringLiteral("&&")));
     mnuoldfiles[i]->setVisible(state_.recent.Shown(i));
   }
   mnuoldfiles[5]->setVisible(state_.recent.SeparatorShown());
@@ -54,7 +41,7 @@ void Form1::LoadPuzzleFileCommand() {
   if (Busy()) return;
   std::string path = ChooseFile("Select a saved game file to load", "*.txt", "OPEN");
   if (path.empty()) return;
-  int n = CountPuzzles(path);
+  int n = state_.puzzleLines.Count(path);
   if (n == 0) return;
   {
     BusyCursor busy;
@@ -75,7 +62,8 @@ void Form1::LoadPuzzleFileCommand() {
 void Form1::StepCommand(int index, int button) {
   PuzzleState& p = state_.puzzle;
   if (Busy() || p.PuzFile.empty()) return;
-  p.PuzCount = CountPuzzles(p.PuzFile);
+  // Counted through the index: the file is read again only when it changed.
+  p.PuzCount = state_.puzzleLines.Count(p.PuzFile);
   if (p.PuzCount == 1) return;
   switch (index) {
     case 0:
@@ -114,7 +102,7 @@ void Form1::OpenRecentFile(int index) {
   }
   {
     BusyCursor busy;
-    int n = CountPuzzles(path);
+    int n = state_.puzzleLines.Count(path);
     if (n == 0) return;
     state_.puzzle.PuzCount = n;
     int k = 1;
@@ -135,11 +123,15 @@ void Form1::SavePuzzleCommand() {
   std::string path = ChooseFile("Select a file to save current puzzle", "*.txt", "SAVE");
   if (path.empty()) return;
   AddExtension(path, "txt");
-  std::string error;
-  if (!WritePuzzleRecord(state_.board, path, 1, &error)) {
-    MsgboxA("The puzzle could not be saved to:\r\n" + path + "\r\n" + error, "vbok+vbcritical");
+  const AppendResult saved = AppendPuzzleRecord(state_.board, path);
+  if (!saved.ok) {
+    MsgboxA("The puzzle could not be saved to:\r\n" + path + "\r\n" + saved.error + "\r\n" +
+                (saved.unchanged ? "Nothing was saved."
+                                 : "The file could not be cut back and may end in part of the puzzle."),
+            "vbok+vbcritical");
     return;
   }
+  // Counted from the file as it now is.
   int n = CountPuzzles(path);
   PlainMessage(this, "Puzzle appended to file:\r\n" + path + "\r\n" + BlankLed(n) + " puzzles");
   eventYield_.Now();
@@ -153,16 +145,16 @@ void Form1::ShufflePuzzleFileCommand() {
   }
   BusyCursor busy;
   SetBusy(true);
-  CaptionFeedback progress(this, eventYield_);
+  CaptionFeedback progress(this, eventYield_, cancelRequested_);
   ShuffleResult r = ShufflePuzzleFile(state_.puzzle.PuzFile, state_.random, progress);
   progress.Yield();
   SetBusy(false);
   if (!r.ok) {
-    MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
+    if (!LeaveAsked()) MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
   } else {
     PlainMessage(this, ShuffleDoneMessage(r.outputPath));
   }
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 }  // namespace qv

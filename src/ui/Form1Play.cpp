@@ -1,8 +1,12 @@
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
+#include <algorithm>
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QWheelEvent>
 
 #include "board/BoardDrawing.h"
 #include "board/Zoom.h"
@@ -10,19 +14,21 @@
 #include "files/PuzzleFiles.h"
 #include "platform/Numbers.h"
 #include "platform/gui/ControlColour.h"
+#include "platform/gui/ControlPaint.h"
 #include "platform/gui/ScreenUnits.h"
+#include "settings/SchemeTexts.h"
 #include "ui/BoardCanvas.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 #include "ui/Form1.h"
+#include "ui/MainLayout.h"
 
 namespace qv {
 
 namespace {
 
-// Background of the board canvas and the clue page.
-constexpr Colour kCanvasBackground = Rgb(246, 244, 238);
-constexpr Colour kPageBackground = Rgb(255, 255, 255);
 constexpr int kCanvasOffset = 64;   // twips inside the viewport
+// A highlighted hexagon outline is this many pixels wider than the others.
+constexpr int kHighlightExtraWidth = 2;
 
 constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
 constexpr int kVbKeyHome = 36, kVbKeyEnd = 35;
@@ -36,7 +42,7 @@ BoardColours ColoursOf(const GameState& s) {
   c.Fill = s.settings.FillColour;
   c.BorderWidth = s.settings.BorderWidth;
   c.HexShrink = s.HexShrink;
-  c.Background = kCanvasBackground;
+  c.Background = s.SchemeColours[kWindowEntry];
   return c;
 }
 
@@ -47,7 +53,13 @@ int PxY(double twips) { return qRound(twips / ScreenTwipsPerPixelY()); }
 
 void Form1::DrawBoard(int showAll) {
   if (state_.board.BoardSize < 0) return;
-  qv::DrawBoard(Picture1->Surface(), state_.board, state_.geometry, ColoursOf(state_), showAll);
+  const BoardColours colours = ColoursOf(state_);
+  qv::DrawBoard(Picture1->Surface(), state_.board, state_.geometry, colours, showAll);
+  // The hexagon of a clicked clue: its outline again, wider, in the
+  // player's letter colour, which reads on the hexagons' fill.
+  if (boardHex_ > 0)
+    DrawHexagonHighlight(Picture1->Surface(), state_.board, state_.geometry, colours, boardHex_,
+                         colours.User, colours.BorderWidth + kHighlightExtraWidth);
   Picture1->update();
 }
 
@@ -84,8 +96,8 @@ void Form1::UpdateMarker() {
     return;
   }
   const int size = state_.geometry.MarkerSize;
-  const double x = b.CellX[b.CurRow][b.CurCol] + b.CellW / 4.0;
-  const double y = b.CellY[b.CurRow][b.CurCol] + b.CellH / 4.0;
+  double x = 0, y = 0;
+  MarkerPosition(b, b.CurRow, b.CurCol, x, y);
   Picture1->SetMarker(QRect(PxX(x), PxY(y), PxX(size), PxY(size)), true);
 }
 
@@ -109,10 +121,12 @@ void Form1::WireBoardCanvas() {
                                      pos.y() * ScreenTwipsPerPixelY(), Busy());
     if (Busy()) {
       HideMarker();
+      HighlightClues(0);
       return;
     }
     SetStatus(r.status);
     UpdateMarker();
+    HighlightClues(SelectedHex());
     if (r.selected) Picture1->setFocus();
   });
   connect(Picture1, &BoardCanvas::characterTyped, this, [this](char ch) {
@@ -133,7 +147,10 @@ void Form1::WireBoardCanvas() {
       case kVbKeyEnd: direction = 'E'; break;
       default: return;
     }
-    if (MoveCursor(state_.board, direction)) UpdateMarker();
+    if (MoveCursor(state_.board, direction)) {
+      UpdateMarker();
+      HighlightClues(SelectedHex());
+    }
   });
 }
 
@@ -152,8 +169,9 @@ void Form1::ResetPuzzle() {
   if (Busy()) return;
   if (state_.puzzle.PuzFile.empty()) return;
   if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
+  ForgetProgress();
   int k = state_.puzzle.PuzNo;
-  state_.puzzle.PuzCount = CountPuzzles(state_.puzzle.PuzFile);
+  state_.puzzle.PuzCount = state_.puzzleLines.Count(state_.puzzle.PuzFile);
   LoadPuzzle(state_.puzzle.PuzFile, k);
   DrawBoard(0);
   ShowClues();
@@ -201,37 +219,142 @@ void Form1::ShowSolutionReleased() {
   Frame1->setTitle("Clues");
 }
 
-void Form1::ZoomCommand(int index) {
-  if (Busy() || state_.board.BoardSize < 0) return;
-  Picture5->setUpdatesEnabled(false);
+double Form1::BaseCanvasFontSize() const {
+  const QSize design = MainDesign(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY()).DesignViewport();
+  const double scale = std::min(static_cast<double>(Picture5->width()) / design.width(),
+                                static_cast<double>(Picture5->height()) / design.height());
+  return std::min(state_.settings.FontSize * std::max(scale, 1.0), kZoomMaxFontSize);
+}
+
+void Form1::Zoom(int index) {
   double size = Picture1->Surface().FontSize();
-  ZoomStep(state_.board, size, index, state_.settings.FontSize);
-  if (index == 2) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  ZoomStep(state_.board, size, index, BaseCanvasFontSize());
+  if (index == kZoomReset) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   state_.canvasFontSize = size;
   Picture1->Surface().SetFont(state_.settings.FontName, size);
   ApplyGeometry();
+}
+
+void Form1::ShowWholeBoard(bool newLayout) {
+  if (newLayout) FitCanvas();
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  const double pen = state_.settings.BorderWidth * std::max(tx, ty);
+  const double viewW = Picture5->width() * tx, viewH = Picture5->height() * ty;
+  auto fitsAt = [&](double left, double top) {
+    return BoardInViewport(state_.geometry, left, top, viewW, viewH, pen);
+  };
+  if (newLayout || !fitsAt(PxX(kCanvasOffset) * tx, PxY(kCanvasOffset) * ty)) {
+    Zoom(kZoomReset);
+  } else if (!fitsAt(Picture1->x() * tx, Picture1->y() * ty)) {
+    Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  }
+}
+
+void Form1::ViewportResized() {
+  BoardModel& b = state_.board;
+  if (b.BoardSize < 0) return;
+  const bool zoomed = b.CellW != b.BaseCellW || b.CellH != b.BaseCellH;
+  const int cellW = b.CellW, cellH = b.CellH;
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  // The layout's own cell size for the new viewport, which zoom reset
+  // returns to.
+  ChooseCellSize(b, qRound(Picture5->width() * tx), qRound(Picture5->height() * ty));
+  if (!zoomed) {
+    Zoom(kZoomReset);
+  } else {
+    b.CellW = cellW;
+    b.CellH = cellH;
+    ApplyGeometry();
+    const double pen = state_.settings.BorderWidth * std::max(tx, ty);
+    if (!BoardInViewport(state_.geometry, Picture1->x() * tx, Picture1->y() * ty, Picture5->width() * tx,
+                         Picture5->height() * ty, pen))
+      Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  }
   DrawBoard(0);
+  UpdateMarker();
+}
+
+void Form1::ZoomCommand(int index) {
+  if (Busy() || state_.board.BoardSize < 0) return;
+  Picture5->setUpdatesEnabled(false);
+  Zoom(index);
+  DrawBoard(0);
+  // The marker stays on the selected cell, which has moved with the zoom.
+  UpdateMarker();
   Picture5->setUpdatesEnabled(true);
 }
 
 void Form1::ShowClues() {
-  PainterSurface& page = picinner->Surface();
-  const double tx = ScreenTwipsPerPixelX();
-  const double pageWidth = picinner->width() * tx;
-  picinner->move(0, 0);
-  page.Resize(qRound(pageWidth), static_cast<int>(kClueDrawingHeight));
-  double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName,
-                                state_.settings.FontSize, kPageBackground);
-  page.Crop(qRound(pageWidth), qRound(height));
-  picinner->resize(picinner->width(), PxY(height));
-  picinner->update();
-  // The strip around the page looks like the page.
-  QPalette pal = picouter->palette();
-  pal.setColor(QPalette::Window, ToQColor(kPageBackground));
-  picouter->setPalette(pal);
+  clueHex_ = SelectedHex();
+  LayOutCluePage(0, true);
   ShowSolutionLists(false);
   picinner->show();
   eventYield_.Now();
+}
+
+void Form1::LayOutCluePage(int top, bool relayout) {
+  PainterSurface& page = picinner->Surface();
+  const double tx = ScreenTwipsPerPixelX();
+  const double pageWidth = picinner->width() * tx;
+  // Drawn on a page tall enough for anything, then cut to what it holds;
+  // the same clues with other highlights fit the page as it is.
+  if (relayout) page.Resize(qRound(pageWidth), static_cast<int>(kClueDrawingHeight));
+  const Colour background = state_.SchemeColours[kWindowEntry];
+  const Colour text = TextColourOn(background, state_.TextColour);
+  const SchemeText marked = HighlightedClues(state_.SchemeColours, state_.TextColour);
+  ClueMarks marks{{2 * clueHex_, 2 * clueHex_ - 1}, marked.ground, marked.text, text};
+  if (clueHex_ < 1) marks.words = {0, 0};
+  page.SetPenColour(text);
+  clueSpans_.clear();
+  double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName,
+                                state_.settings.FontSize, background, &marks, &clueSpans_);
+  if (relayout) {
+    page.Crop(qRound(pageWidth), qRound(height));
+    picinner->resize(picinner->width(), PxY(height));
+    picinner->move(0, ClueWheelTop(top, picinner->height(), picouter->height(), 0));
+  }
+  picinner->update();
+  cluePageShown_ = true;
+  // The strip around the page looks like the page.
+  QPalette pal = picouter->palette();
+  pal.setColor(QPalette::Window, ToQColor(background));
+  picouter->setPalette(pal);
+}
+
+int Form1::SelectedHex() const {
+  const BoardModel& b = state_.board;
+  return b.CurRow > 0 && b.InGrid(b.CurRow, b.CurCol) ? b.HexAt[b.CurRow][b.CurCol] : 0;
+}
+
+void Form1::HighlightClues(int h) {
+  if (h == clueHex_ || !cluePageShown_) return;
+  clueHex_ = h;
+  LayOutCluePage(picinner->y(), false);
+  if (h < 1) return;
+  // Both clues of the hexagon in view where they fit together, else the
+  // inside clue, unless one of them is in view already.
+  const double ty = ScreenTwipsPerPixelY();
+  const ClueSpan inside = SpanOfWord(clueSpans_, 2 * h), outside = SpanOfWord(clueSpans_, 2 * h - 1);
+  if (inside.word == 0 || outside.word == 0) return;
+  auto px = [&](double twips) { return qRound(twips / ty); };
+  const int half = px(kClueGap / 2);
+  const int top = ClueRevealTop(picinner->y(), picinner->height(), picouter->height(), px(inside.top) - half,
+                                px(inside.bottom) + half, px(outside.top) - half, px(outside.bottom) + half);
+  picinner->move(picinner->x(), top);
+}
+
+void Form1::ClueClicked(int y) {
+  const int word = ClueWordAt(clueSpans_, y * ScreenTwipsPerPixelY());
+  const int h = word > 0 ? (word + 1) / 2 : 0;
+  // The same clue once more takes the highlight away again.
+  boardHex_ = h == boardHex_ ? 0 : h;
+  if (boardHex_ > 0) HighlightClues(boardHex_);
+  DrawBoard(0);
+}
+
+void Form1::ClearClueLinks() {
+  clueHex_ = 0;
+  boardHex_ = 0;
 }
 
 void Form1::WireCluePage() {
@@ -240,13 +363,35 @@ void Form1::WireCluePage() {
     // Positions relative to the viewport, which does not move with the page.
     QPoint p = picinner->mapToParent(pos);
     clueDragY_ = p.y() - picinner->y();
+    cluePress_ = p;
+    clueDragged_ = false;
   });
   connect(picinner, &BoardCanvas::mouseMoved, this, [this](int buttons, int, QPoint pos) {
     if (buttons != 1) return;
     QPoint p = picinner->mapToParent(pos);
+    if ((p - cluePress_).manhattanLength() >= QApplication::startDragDistance()) clueDragged_ = true;
     int top = ClueDragTop(picinner->y(), picinner->height(), picouter->height(), p.y() - clueDragY_);
     picinner->move(picinner->x(), top);
   });
+  // A press and release without dragging is a click on a clue.
+  connect(picinner, &BoardCanvas::mouseReleased, this, [this](int button, int, QPoint pos) {
+    if (button != 1 || clueDragged_ || Busy() || state_.board.BoardSize < 0) return;
+    ClueClicked(pos.y());
+  });
+  // The wheel over the page reaches its viewport, which does not move.
+  picouter->installEventFilter(this);
+}
+
+void Form1::ScrollCluePage(const QWheelEvent& wheel) {
+  // A touchpad reports pixels; a wheel notch (120) scrolls the system's
+  // number of lines of the page's text.
+  int delta = wheel.pixelDelta().y();
+  if (delta == 0) {
+    const double linePx = PxY(picinner->Surface().TextHeight("X"));
+    delta = qRound(wheel.angleDelta().y() / 120.0 * QApplication::wheelScrollLines() * linePx);
+  }
+  picinner->move(picinner->x(),
+                 ClueWheelTop(picinner->y(), picinner->height(), picouter->height(), delta));
 }
 
 }  // namespace qv

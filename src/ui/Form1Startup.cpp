@@ -8,10 +8,12 @@
 
 #include "creation/DictionaryFile.h"
 #include "files/PuzzleFiles.h"
+#include "platform/TextFile.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardCanvas.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1.h"
 #include "ui/MsgForm.h"
 
@@ -23,14 +25,12 @@ constexpr int kStartUpDelay = 500;
 }  // namespace
 
 void Form1::LoadEvent() {
+  CreatePrinting();
   BuildWindow();
   state_.settings = DefaultSettings(state_.AppFolder);
+  PrepareAppearance();
 
-  // The solution lists lie over the clue viewport, half its width each.
-  const QRect outer = picouter->geometry();
-  List2a->setGeometry(outer.left(), outer.top(), outer.width() / 2, outer.height());
-  List2b->setGeometry(outer.left() + outer.width() / 2, outer.top(), outer.width() - outer.width() / 2,
-                      outer.height());
+  PlaceSolutionLists();
   ShowSolutionLists(false);
 
   msgForm_->SetCaption(QString::fromStdString(state_.ProductName));
@@ -40,6 +40,13 @@ void Form1::LoadEvent() {
   state_.board.CellW = 225;
   state_.board.CellH = 375;
   state_.board.BoardSize = -1;
+
+  // A configuration save stopped before its rename leaves its temporary
+  // file behind; nothing else would ever remove it.
+  RemoveStaleTemporaryFiles(ConfigFilePath(state_.AppFolder));
+  // The letters kept per puzzle live beside the configuration.
+  state_.progress = ProgressFile(ProgressFilePath(ConfigFolder(state_.AppFolder)));
+  RemoveStaleTemporaryFiles(state_.progress.Path());
 
   // The remembered settings, files and recent list.
   RecentLines recentLines;
@@ -54,7 +61,9 @@ void Form1::LoadEvent() {
   state_.words.DictFile = state_.settings.DictFile;
   state_.canvasFontSize = state_.settings.FontSize;
   UpdateRecentMenu();
-  ApplyConfiguration();
+  StartAppearance();
+  // The design size, unless the screen is smaller.
+  FitToScreen();
 
   Timer1.setSingleShot(true);
   Timer1.setInterval(kStartUpDelay);
@@ -75,6 +84,7 @@ void Form1::CaptureConfiguration() {
   state_.settings.PuzFile = state_.puzzle.PuzFile;
   state_.settings.PuzNo = state_.puzzle.PuzNo;
   state_.settings.DictFile = state_.words.DictFile;
+  state_.settings.ButtonColour = state_.SchemeColours[kSavedButtonEntry];
 }
 
 void Form1::DeferredStartUp() {
@@ -100,7 +110,7 @@ void Form1::DeferredStartUp() {
       p.PuzNo = 0;
       SetStatus("");
     } else {
-      p.PuzCount = CountPuzzles(p.PuzFile);
+      p.PuzCount = state_.puzzleLines.Count(p.PuzFile);
       if (p.PuzNo < 1) p.PuzNo = 1;
       int k = p.PuzNo;
       if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {
@@ -116,7 +126,7 @@ void Form1::DeferredStartUp() {
     SetBusy(false);
   }
   emit StartUpFinished();
-  if (closePending_) close();
+  LeaveIfAsked();
 }
 
 void Form1::SaveOptionsCommand() {
@@ -128,8 +138,23 @@ void Form1::SaveOptionsCommand() {
   }
 }
 
+void Form1::LeaveIfAsked() {
+  if (closePending_) {
+    close();
+  } else if (exitPending_) {
+    exitPending_ = false;
+    ExitCommand();
+  }
+}
+
 void Form1::ExitCommand() {
-  if (Busy()) return;
+  if (Busy()) {
+    // A long operation runs inside a handler: ask it to stop; it asks
+    // "Exit?" once it has.
+    cancelRequested_ = true;
+    exitPending_ = true;
+    return;
+  }
   if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != 6) return;
   SaveOptionsCommand();
   close();

@@ -8,8 +8,9 @@
 #include <QScreen>
 
 #include "platform/Numbers.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 #include "platform/gui/ControlColour.h"
+#include "platform/gui/ControlPaint.h"
 #include "ui/MsgIcons.h"
 #include "ui/MsgStyle.h"
 #include "platform/gui/ScreenUnits.h"
@@ -152,6 +153,7 @@ QString MsgForm::Inputbox(const QString& prompt, const QString& def, int digitsO
   PrepareColours();
   QPalette pal = field_->palette();
   pal.setColor(QPalette::Base, ToQColor(schemeButton_));
+  pal.setColor(QPalette::Text, ToQColor(TextColourOn(schemeButton_, text_)));
   field_->setPalette(pal);
 
   PrepareLabel(prompt);
@@ -175,7 +177,10 @@ QString MsgForm::Inputbox(const QString& prompt, const QString& def, int digitsO
 void MsgForm::PrepareColours() {
   if (fill_ == 0) fill_ = schemeButton_;
   SetBackground(this, ToQColor(background_));
-  for (BoxControl* b : cmd_) b->SetBackColor(fill_);
+  for (BoxControl* b : cmd_) {
+    b->SetBackColor(fill_);
+    b->SetForeColor(TextColourOn(fill_, text_));
+  }
 }
 
 void MsgForm::PrepareLabel(const QString& text) {
@@ -184,7 +189,7 @@ void MsgForm::PrepareLabel(const QString& text) {
   label_->setFont(boxFont_);
   QPalette pal = label_->palette();
   pal.setColor(QPalette::Window, ToQColor(background_));
-  pal.setColor(QPalette::WindowText, ToQColor(text_));
+  pal.setColor(QPalette::WindowText, ToQColor(TextColourOn(background_, text_)));
   label_->setPalette(pal);
   label_->setAutoFillBackground(true);
 }

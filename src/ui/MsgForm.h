@@ -48,7 +48,8 @@ class MsgForm : public QDialog {
   QString Caption() const;
 
   // Window background, button face (fill) and text colours. A black fill is
-  // replaced by the scheme button colour when a box is shown.
+  // replaced by the scheme button colour when a box is shown. A text that
+  // would be too faint on its ground (dark schemes) is shown in white.
   void SetColours(Colour background, Colour fill, Colour text);
   Colour BackColour() const { return background_; }
   Colour FillColour() const { return fill_; }

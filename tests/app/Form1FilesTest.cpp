@@ -3,9 +3,15 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <chrono>
+#include <iostream>
+#include <memory>
 #include <set>
 
 #include "app/Form1Fixture.h"
+#include "common/Mounts.h"
 #include "files/PuzzleFiles.h"
 #include "settings/Config.h"
 
@@ -49,6 +55,28 @@ TEST_F(Form1FilesTest, StepsWrapAroundAndRightClickJumps) {
   Click("cmdarrow2");
   Click("cmdarrow2");
   EXPECT_EQ(State().puzzle.PuzNo, 3);
+}
+
+TEST_F(Form1FilesTest, NextAndPreviousFromEveryPosition) {
+  WritePuzzles(5);
+  Start();
+  struct Case {
+    const char* button;
+    int from;
+    int to;
+  };
+  const Case cases[] = {
+      {"cmdarrow2", 1, 2}, {"cmdarrow2", 2, 3}, {"cmdarrow2", 3, 4}, {"cmdarrow2", 4, 5},
+      {"cmdarrow2", 5, 1}, {"cmdarrow0", 1, 5}, {"cmdarrow0", 2, 1}, {"cmdarrow0", 3, 2},
+      {"cmdarrow0", 4, 3}, {"cmdarrow0", 5, 4},
+  };
+  for (const Case& c : cases) {
+    State().puzzle.PuzNo = c.from;
+    Click(c.button);
+    EXPECT_EQ(State().puzzle.PuzNo, c.to) << c.button << " from " << c.from;
+    EXPECT_EQ(Text("Label1").toStdString(), "p# " + std::to_string(c.to) + " of 5")
+        << c.button << " from " << c.from;
+  }
 }
 
 TEST_F(Form1FilesTest, RandomInATwoPuzzleFileGivesBoth) {
@@ -102,10 +130,7 @@ TEST_F(Form1FilesTest, MissingRecentFileIsReported) {
   Open(f);
   std::filesystem::remove(f);
   QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
   Recent(0)->trigger();
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(shown.contains("File does not exist:")) << shown.toStdString();
@@ -243,6 +268,123 @@ TEST_F(Form1FilesTest, RememberedPuzzleNumbersOutsideTheFile) {
     EXPECT_EQ(Text("Label1"), c.position) << c.stored;
     window.reset();
   }
+}
+
+// A step that keeps the text of the open message box (the program's own or
+// the system's), then presses its button.
+ModalAnswer::Step ReadAndPress(QString& text, const QString& caption) {
+  return [&text, caption](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      text = box->text();
+    } else if (auto* label = modal->findChild<QLabel*>("Label1")) {
+      text = label->text();
+    }
+    qvtest::ClickCaption(modal, caption);
+  };
+}
+
+TEST_F(Form1FilesTest, SaveOntoAFileWithoutAFinalLineEndKeepsBothPuzzles) {
+  WritePuzzles(2);
+  Start();
+  const std::string target = dir.File("mine.txt");
+  const std::string first = WritePuzzles(1, "one.txt");
+  std::string bytes = qvtest::ReadBytes(first);
+  bytes.resize(bytes.size() - 2);  // the last line without its CR LF
+  qvtest::WriteBytes(target, bytes);
+  QString report;
+  ModalAnswer answer({TypeFileName(target), ReadAndPress(report, "OK")});
+  window->SavePuzzleCommand();
+  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(report.endsWith("\r\n 2 puzzles")) << report.toStdString();
+  std::vector<std::string> lines;
+  ASSERT_TRUE(qv::ReadAllLines(target, lines));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0] + "\r\n", qvtest::ReadBytes(first));
+  EXPECT_EQ(lines[1], qv::FormatPuzzleRecord(State().board));
+}
+
+TEST_F(Form1FilesTest, SaveOnAFullDiskSaysNothingWasSavedAndLeavesTheFile) {
+  WritePuzzles(1);
+  Start();
+  const std::string folder = dir.File("disk");
+  std::filesystem::create_directory(folder);
+  const std::string target = folder + "/mine.txt";
+  // Room for part of the record only: the file ends 50 bytes before its
+  // last block is full.
+  const std::string before = std::string(qvtest::SmallFileSystem::kBlock - 50 - 2, 'p') + "\r\n";
+  qvtest::SmallFileSystem disk(folder, 8 * qvtest::SmallFileSystem::kBlock);
+  qvtest::WriteBytes(target, before);
+  std::unique_ptr<qvtest::FileSizeLimit> limit;
+  if (disk.Ok()) {
+    disk.FillUp();
+  } else {
+    std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
+    limit = std::make_unique<qvtest::FileSizeLimit>(static_cast<off_t>(before.size() + 50));
+  }
+  QString report;
+  ModalAnswer answer({TypeFileName(target), ReadAndPress(report, "Ok")});
+  window->SavePuzzleCommand();
+  limit.reset();
+  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(report.contains("Nothing was saved.")) << report.toStdString();
+  EXPECT_EQ(qvtest::ReadBytes(target), before);
+}
+
+TEST_F(Form1FilesTest, StepsSeeAFileThatChangedBetweenThem) {
+  const std::string f = WritePuzzles(3);
+  Start();
+  Click("cmdarrow2", Qt::RightButton);
+  EXPECT_EQ(Text("Label1"), "p# 3 of 3");
+  // Two more puzzles appended behind the game's back.
+  const std::vector<std::string> more = [&] {
+    std::vector<std::string> lines;
+    qv::ReadAllLines(WritePuzzles(5, "five.txt"), lines);
+    return std::vector<std::string>(lines.begin() + 3, lines.end());
+  }();
+  {
+    qv::LineWriter writer(f, qv::LineWriter::Mode::Append);
+    for (const auto& l : more) writer.WriteLine(l);
+  }
+  Click("cmdarrow2");
+  EXPECT_EQ(Text("Label1"), "p# 4 of 5");
+  EXPECT_EQ(qv::FormatPuzzleRecord(State().board), more[0]);
+  // Replaced by a shorter file: counted anew.
+  WritePuzzles(2);
+  Click("cmdarrow2", Qt::RightButton);
+  EXPECT_EQ(Text("Label1"), "p# 2 of 2");
+}
+
+TEST_F(Form1FilesTest, StaleTemporaryConfigurationFileIsRemovedAtStartUp) {
+  namespace fs = std::filesystem;
+  const std::string stale = dir.File("quilvane.cfg.tmp-Ab3dE9");
+  qvtest::WriteBytes(stale, "xp.col\r\n");
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  qvtest::WriteBytes(dir.File("quilvane.cfg.backup"), "mine");
+  Start();
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(dir.File("quilvane.cfg.backup")));
+}
+
+TEST_F(Form1FilesTest, MissingMeaningsFileIsReportedOnce) {
+  std::filesystem::remove(dir.File("mean3456.txt"));
+  WritePuzzles(3);
+  QString report;
+  {
+    ModalAnswer answer({ReadAndPress(report, "Ok")});
+    Start();
+    QElapsedTimer waited;
+    waited.start();
+    while (!answer.Done() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_TRUE(report.contains("mean3456.txt")) << report.toStdString();
+  EXPECT_TRUE(report.contains("clues will be empty")) << report.toStdString();
+  EXPECT_EQ(Text("Label1"), "p# 1 of 3");
+  // Told once: stepping on shows no box again.
+  Click("cmdarrow2");
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Text("Label1"), "p# 2 of 3");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A main window on a scratch program folder holding the shipped word data,
-// with the current folder moved there, and helpers to reach its controls.
+// A main window on a scratch program folder holding the shipped word data
+// and colour schemes, with the current folder moved there, and helpers to
+// reach its controls.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,7 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "ui/BoardCanvas.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 #include "ui/Form1.h"
 
 namespace qvtest {
@@ -32,7 +33,7 @@ class Form1Fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
-    for (const char* name : {"english3.txt", "mean3456.txt"})
+    for (const char* name : {"english3.txt", "mean3456.txt", "all.col"})
       fs::copy_file(kShipped + name, dir.File(name));
     oldDir = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(dir.Path()));
@@ -106,6 +107,15 @@ class Form1Fixture : public ::testing::Test {
   std::unique_ptr<Form1> window;
 };
 
+
+// A step for a message box: adds the texts of its labels to `shown`, then
+// presses the button with the caption.
+inline ModalAnswer::Step ReadAndClick(QString& shown, const char* caption) {
+  return [&shown, caption](QWidget* modal) {
+    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
+    ClickCaption(modal, caption);
+  };
+}
 
 // A step for a file dialog: types the path into its name field and presses Enter.
 inline ModalAnswer::Step TypeFileName(const std::string& path) {

@@ -4,7 +4,13 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <cstring>
+
 #include "app/Form1Fixture.h"
+#include "board/PuzzleRecord.h"
+#include "common/MenuEvents.h"
+#include "creation/DictionaryFile.h"
+#include "creation/WordStore.h"
 
 namespace {
 
@@ -35,6 +41,21 @@ TEST_F(Form1Test, StartsWithPuzzle1OfPuzzlesTxt) {
     EXPECT_FALSE(State().board.ClueText[j].empty()) << "word " << j;
   EXPECT_EQ(Child<QGroupBox>("Frame1")->title(), "Clues");
   EXPECT_FALSE(Child<QListWidget>("List2a")->isVisible());
+}
+
+TEST_F(Form1Test, EveryLetterTypedOnTheCanvasIsEntered) {
+  WritePuzzles(1);
+  Start();
+  auto [row, col] = OpenCell(1);
+  QWidget* canvas = Child<QWidget>("Picture1");
+  qvtest::MouseMove(canvas, CellPoint(row, col));
+  for (char upper = 'A'; upper <= 'Z'; ++upper) {
+    for (char typed : {upper, static_cast<char>(upper - 'A' + 'a')}) {
+      qvtest::KeyClicks(canvas, QString("."));
+      qvtest::KeyClicks(canvas, QString(QChar(typed)));
+      EXPECT_EQ(State().board.UserLetter[row][col], upper) << typed;
+    }
+  }
 }
 
 TEST_F(Form1Test, PointTypeAndUndo) {
@@ -165,6 +186,45 @@ TEST_F(Form1Test, SizeLabelCyclesAndCreateMakesAPuzzleOfThatSize) {
   EXPECT_EQ(lines[0], qv::FormatPuzzleRecord(State().board));
 }
 
+TEST_F(Form1Test, ACreatedPuzzleThatWouldNotReadBackIsNotKept) {
+  Start();
+  Child<QLabel>("Label3")->setText("7");
+  Click("cmdcreate");
+  ASSERT_EQ(Text("Statx"), "Puzzle created ...");
+  const BoardModel before = State().board;
+  std::vector<std::string> tempBefore;
+  ASSERT_TRUE(qv::ReadAllLines(dir.File("tempquilvanepuzzle.txt"), tempBefore));
+  // Words the dictionary reader would have refused, put in by hand: every
+  // vowel (every word has one) becomes "#", which a record reads back as a
+  // run of 21 empty cells.
+  qv::WordStore& words = State().words;
+  words.List6.clear();
+  for (int n = 3; n <= 6; ++n) {
+    qv::clsSimpleArray& list = *words.WordsOfLength(n);
+    for (int i = 0; i < list.ListCount(); ++i) {
+      std::string w = list.list(i);
+      for (char& c : w)
+        if (std::strchr("AEIOUY", c)) c = '#';
+      list.SetList(i, w);
+      if (n == 6) words.List6.push_back(qv::SortedLetters(6, w) + w);
+    }
+  }
+  qv::IndexSixLetterWords(words);
+  QString shown;
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
+  Click("cmdcreate");
+  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(shown.contains("cannot be stored")) << shown.toStdString();
+  EXPECT_NE(Text("Statx"), "Puzzle created ...");
+  EXPECT_EQ(State().board.SolLetter, before.SolLetter);
+  EXPECT_EQ(State().board.Word, before.Word);
+  EXPECT_EQ(Text("Label1"), "p# 1 of 1");
+  EXPECT_TRUE(Child<BoxControl>("cmdcreate")->isEnabled());
+  std::vector<std::string> tempAfter;
+  ASSERT_TRUE(qv::ReadAllLines(dir.File("tempquilvanepuzzle.txt"), tempAfter));
+  EXPECT_EQ(tempAfter, tempBefore) << "the last sound record stays in the file";
+}
+
 TEST_F(Form1Test, LargeBoardRefusedWithEnglish1Dictionary) {
   Start();
   State().words.DictFile = dir.File("ENGLISH1.TXT");
@@ -261,7 +321,7 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
   auto captions = [&](const char* menu) {
     QStringList out;
     for (QAction* a : window->findChild<QMenu*>(menu)->actions())
-      out << (a->isSeparator() ? QString("-") : a->text());
+      out << (a->isSeparator() ? QString("-") : qvtest::ShownText(a->text()));
     return out;
   };
   EXPECT_EQ(captions("mnumain"),
@@ -277,8 +337,10 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
 
 TEST_F(Form1Test, EscapeStopsACreationThatCannotSucceed) {
   // Word lists that pass every check before the start but never fill a
-  // board: the three-letter words' letters are in no six-letter word.
-  std::vector<std::string> words(60, "XYZ");
+  // board: the three-letter words' letters are in no six-letter word. So
+  // many of them that every pass makes its 500 attempts: the generator
+  // would take seconds to give up, long after the Escape.
+  std::vector<std::string> words(3000, "XYZ");
   words.push_back("ABCD");
   words.push_back("ABCDE");
   words.insert(words.end(), 60, "ABCDEF");
@@ -288,10 +350,7 @@ TEST_F(Form1Test, EscapeStopsACreationThatCannotSucceed) {
   Child<QLabel>("Label3")->setText("7");
   QTimer::singleShot(150, window.get(), [this] { KeyClick(window.get(), Qt::Key_Escape); });
   QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
   Click("cmdcreate");
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(shown.contains("cancelled")) << shown.toStdString();
@@ -323,10 +382,7 @@ TEST_F(Form1Test, ChoosingADictionaryReadsItAndCancellingKeepsTheOld) {
   EXPECT_EQ(Text("Statx"), "Dictionary read");
   // Too small to make a puzzle: the player is told why.
   QString shown;
-  ModalAnswer answer({[&shown](QWidget* modal) {
-    for (auto* l : modal->findChildren<QLabel*>()) shown += l->text();
-    ClickCaption(modal, "Ok");
-  }});
+  ModalAnswer answer({ReadAndClick(shown, "Ok")});
   Click("cmdcreate");
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(shown.contains("letters")) << shown.toStdString();

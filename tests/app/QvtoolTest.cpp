@@ -4,34 +4,22 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "common/Commands.h"
 #include "common/TestFiles.h"
 #include "platform/TextFile.h"
 #include "platform/Version.h"
 
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out;  // standard output and standard error together
-};
+using ToolRun = qvtest::CommandRun;
+using qvtest::Quoted;
 
-ToolRun Qvtool(const std::string& args) {
-  const std::string command = std::string(QV_BIN_DIR "/qvtool ") + args + " 2>&1";
-  ToolRun run{-1, ""};
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+ToolRun Qvtool(const std::string& args) { return qvtest::RunCommand(QV_BIN_DIR "/qvtool " + args); }
 
 // The first n shipped puzzles.
 std::vector<std::string> Shipped(int n) {
@@ -109,6 +97,96 @@ TEST(Qvtool, GenerateWritesSoundRecordsOfTheSize) {
   ToolRun check = Qvtool("check " + Quoted(dir.File("g.txt")) + " " + Quoted(dir.File("c.txt")));
   EXPECT_EQ(check.status, 0) << check.out;
   EXPECT_EQ(Qvtool("generate --size 12").status, 2);
+}
+
+TEST(Qvtool, CheckNamesAnOverLongLineAndCarriesOn) {
+  qvtest::TempDir dir;
+  std::vector<std::string> lines = Shipped(2);
+  lines.insert(lines.begin() + 1, std::string(qv::kMaxLineLength + 1, '7'));
+  qvtest::WriteLines(dir.File("in.txt"), lines);
+  ToolRun run = Qvtool("check " + Quoted(dir.File("in.txt")) + " " + Quoted(dir.File("out.txt")));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("line 2 is longer than 1048576 bytes: not a valid puzzle record"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("3 records, 2 valid, 1 invalid"), std::string::npos) << run.out;
+  std::vector<std::string> out;
+  ASSERT_TRUE(qv::ReadAllLines(dir.File("out.txt"), out));
+  EXPECT_EQ(out, Shipped(2));
+}
+
+TEST(Qvtool, AnEndlessStreamEndsWithMemoryToSpare) {
+  qvtest::TempDir dir;
+  std::string command = "cat /dev/zero | " QV_BIN_DIR "/qvtool check /dev/stdin " + Quoted(dir.File("o.txt"));
+#ifndef __SANITIZE_ADDRESS__
+  // Should the reader ever keep the stream again, it fails here rather than
+  // taking the machine's memory (the address sanitizer needs its own).
+  command = "ulimit -v 1000000; " + command;
+#endif
+  ToolRun run = qvtest::RunCommand("timeout 120 sh -c " + Quoted(command));
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find("line 1 is longer than 268435456 bytes: not a text file"), std::string::npos)
+      << run.out;
+  struct rusage usage {};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "kB at most in any child";
+}
+
+TEST(Qvtool, CommandsRefuseToWriteIntoTheirOwnInput) {
+  namespace fs = std::filesystem;
+  qvtest::TempDir dir;
+  const std::string in = dir.File("in.txt");
+  qvtest::WriteLines(in, Shipped(2));
+  const std::string before = qvtest::ReadBytes(in);
+  fs::create_hard_link(in, dir.File("hard.txt"));
+  fs::create_symlink(in, dir.File("soft.txt"));
+  for (const std::string& out : {in, dir.File("hard.txt"), dir.File("soft.txt"), dir.Path() + "/./in.txt"}) {
+    ToolRun run = Qvtool("check " + Quoted(in) + " " + Quoted(out));
+    EXPECT_EQ(run.status, 2) << out;
+    EXPECT_NE(run.out.find("is the input"), std::string::npos) << run.out;
+  }
+  EXPECT_EQ(qvtest::ReadBytes(in), before);
+
+  // The dictionary as the output, named or through standard output.
+  const std::string dict = dir.File("dict.txt");
+  fs::copy_file(QV_BIN_DIR "/english3.txt", dict);
+  const std::string words = qvtest::ReadBytes(dict);
+  const std::string args = "generate --size 7 --seed 1 --dict " + Quoted(dict);
+  EXPECT_EQ(Qvtool(args + " --out " + Quoted(dict)).status, 2);
+  EXPECT_EQ(qvtest::RunCommand("sh -c " + Quoted(QV_BIN_DIR "/qvtool " + args + " >>" + dict)).status, 2);
+  EXPECT_EQ(qvtest::ReadBytes(dict), words);
+}
+
+TEST(Qvtool, DictionaryLinesPuzzleFilesCannotHoldAreSkippedAndPuzzlesStaySound) {
+  // Beside every shipped word, copies with a character of the record
+  // format or a control character in place of a letter: plenty of them
+  // would be placed if they were taken.
+  std::vector<std::string> words, dict;
+  ASSERT_TRUE(qv::ReadAllLines(QV_BIN_DIR "/english3.txt", words));
+  long spoiled = 0;
+  for (const auto& w : words) {
+    dict.push_back(w);
+    for (const char bad : {';', '.', '#', '\x01'}) {
+      std::string copy = w;
+      copy[copy.size() / 2] = bad;
+      dict.push_back(copy);
+      ++spoiled;
+    }
+  }
+  qvtest::TempDir dir;
+  qvtest::WriteLines(dir.File("d.txt"), dict);
+  for (const char* size : {"7", "22"}) {
+    const std::string out = dir.File(std::string("g") + size + ".txt");
+    ToolRun run = Qvtool(std::string("generate --size ") + size + " --count 5 --seed 3 --dict " +
+                         Quoted(dir.File("d.txt")) + " --out " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Dictionary read, " + std::to_string(spoiled) + " lines skipped"),
+              std::string::npos)
+        << run.out;
+    ToolRun check = Qvtool("check " + Quoted(out) + " " + Quoted(dir.File("c.txt")));
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_NE(check.out.find("5 records, 5 valid, 0 invalid"), std::string::npos) << check.out;
+  }
 }
 
 }  // namespace

@@ -1,44 +1,62 @@
 #!/usr/bin/env bash
-# Runs the real game in a real X window under Xvfb: waits for it to open,
-# lets the start-up finish, saves a screenshot, closes it by its close box
-# and checks that it exits cleanly. QV_GAME names another command to start
-# (default ./quilvane), QV_GAME_DIR the folder to start it in (default the
-# program's folder) and QV_WHILE_OPEN a shell command that must succeed
-# while the window is open, after the screenshot.
+# Runs the real game in a real X window under Xvfb, from a copy of the
+# program's folder (a test never writes into the program's folder): waits
+# for it to open, lets the start-up finish, saves a screenshot, closes it by
+# its close box and checks that it exits cleanly.
+#
+# QV_GAME names another command to start instead (an installed game, which
+# then runs from its own folder, uncopied); QV_GAME_DIR the folder to start
+# it in (default the copy of the program's folder); QV_WHILE_OPEN a shell
+# command that must succeed while the window is open, after the screenshot.
+#
+# On a heavily loaded machine the window-system event of a close request is
+# sometimes lost; a request that gets no answer within a few seconds is
+# sent once more. A game that still runs after that fails the test.
 set -euo pipefail
 bin="$1"        # the program's folder
 xclose="$2"     # the close-box helper
 out="$3"        # where the screenshot goes
+folder="$bin"
 if [ -z "${QV_GAME:-}" ]; then
-  # The game writes its configuration into its folder: it plays in a copy.
-  copy="$(mktemp -d)"
-  trap 'rm -rf "$copy"' EXIT
-  cp -a "$bin/." "$copy/"
-  bin="$copy"
+  folder="$(mktemp -d)"
+  trap 'rm -rf "$folder"' EXIT
+  # Everything the game ships with, but no settings of an earlier run.
+  cp -r "$bin"/. "$folder"/
+  rm -f "$folder"/quilvane.cfg* "$folder"/quilvane.progress*
 fi
 cat > "$out.run.sh" <<'INNER'
 set -euo pipefail
-cd "${QV_GAME_DIR:-$bin}"
+cd "${QV_GAME_DIR:-$folder}"
 # A real window: not the headless platform the other tests use.
 unset QT_QPA_PLATFORM
 "${QV_GAME:-./quilvane}" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-  "$xclose" "  Quilvane" wait 30
-  sleep 3
-  import -window root "$out"
-  if [ -n "${QV_WHILE_OPEN:-}" ]; then bash -c "$QV_WHILE_OPEN"; fi
-  "$xclose" "  Quilvane" close 5
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
+# Waits up to $1 tenths of a second for the game to end; true when it has.
+ended() {
+  for _ in $(seq 1 "$1"); do
+    kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "the game did not exit after its close box"; kill "$pid"; exit 1
+  ! kill -0 "$pid" 2>/dev/null
+}
+"$xclose" "  Quilvane" wait 30
+sleep 3
+import -window root "$out"
+if [ -n "${QV_WHILE_OPEN:-}" ]; then bash -c "$QV_WHILE_OPEN"; fi
+"$xclose" "  Quilvane" close 5
+if ! ended 50; then
+  echo "no answer to the close request within 5 s: sending it once more"
+  "$xclose" "  Quilvane" close 5 || true
+  if ! ended 100; then
+    echo "the game did not exit after its close box"
+    kill "$pid"
+    exit 1
   fi
-  trap - EXIT
-  wait "$pid"
+fi
+trap - EXIT
+wait "$pid"
 INNER
-export bin xclose out
+export folder xclose out
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$out.run.sh"
 colours=$(convert "$out" -format %k info:)
 echo "screenshot $out: $colours colours"

@@ -62,6 +62,48 @@ TEST(Geometry, CanvasAndMarkerSize) {
   EXPECT_EQ(t.geometry.MarkerSize, 112);  // 112.5 rounds to the even neighbour
 }
 
+TEST(Geometry, CanvasHoldsEveryHexagonOutlineAtAnyCellSize) {
+  for (int size : {22, 17, 10, 7}) {
+    for (int cellW : {90, 150, 225, 600}) {
+      LaidOutBoard t(size, cellW, cellW * 5 / 3);
+      const auto& g = t.geometry;
+      EXPECT_GE(g.CanvasW, (t.board.GridCols + 2) * cellW);
+      qv::RecordingSurface surface(qvtest::kTwipsPerPixel, qvtest::kTwipsPerPixel);
+      qv::DrawHexagons(surface, t.board, g, qv::BoardColours{});
+      for (const auto& polygon : surface.OpsOf(qv::DrawOp::Kind::Polygon)) {
+        for (const auto& p : polygon.points) {
+          EXPECT_GE(p.x * qvtest::kTwipsPerPixel, g.BoardLeft - qvtest::kTwipsPerPixel);
+          EXPECT_LE(p.x * qvtest::kTwipsPerPixel, g.BoardRight + qvtest::kTwipsPerPixel);
+          EXPECT_LE(p.y * qvtest::kTwipsPerPixel, g.BoardBottom + qvtest::kTwipsPerPixel);
+          EXPECT_GE(p.x, 0) << "size " << size << " cell " << cellW;
+          EXPECT_LT(p.x * qvtest::kTwipsPerPixel, g.CanvasW) << "size " << size << " cell " << cellW;
+          EXPECT_LT(p.y * qvtest::kTwipsPerPixel, g.CanvasH) << "size " << size << " cell " << cellW;
+        }
+      }
+      // At its own place the board fits a viewport of its box and no less.
+      EXPECT_TRUE(qv::BoardInViewport(g, 0, 0, g.BoardRight, g.BoardBottom, 0));
+      EXPECT_FALSE(qv::BoardInViewport(g, 0, 0, g.BoardRight - 1, g.BoardBottom, 0));
+      EXPECT_FALSE(qv::BoardInViewport(g, -g.BoardLeft - 1, 0, 99999, 99999, 0));
+    }
+  }
+}
+
+TEST(Geometry, BoardInViewportAtEachEdgeOfTheViewport) {
+  // The board box with the pen around it, exactly as large as the viewport;
+  // a twip less room at any edge and it no longer fits.
+  LaidOutBoard t(22);
+  const auto& g = t.geometry;
+  const double pen = 30;
+  const double left = pen - g.BoardLeft, top = pen - g.BoardTop;
+  const double w = g.BoardRight - g.BoardLeft + 2 * pen, h = g.BoardBottom - g.BoardTop + 2 * pen;
+  EXPECT_TRUE(qv::BoardInViewport(g, left, top, w, h, pen));
+  EXPECT_FALSE(qv::BoardInViewport(g, left - 1, top, w, h, pen)) << "left";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top - 1, w, h, pen)) << "top";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top, w - 1, h, pen)) << "right";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top, w, h - 1, pen)) << "bottom";
+  EXPECT_FALSE(qv::BoardInViewport(g, left, top, w, h, pen + 1)) << "a wider pen";
+}
+
 TEST(Geometry, LetterOffsets) {
   LaidOutBoard t(22);
   const int dx[] = {45, 270, 495, 495, 270, 45};

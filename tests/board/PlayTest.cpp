@@ -38,8 +38,11 @@ TEST_F(PlayTest, PointingAtALetterCellSelectsIt) {
   EXPECT_EQ(r.status, "Hex = 5");
   EXPECT_EQ(b().CurRow, 3);
   EXPECT_EQ(b().CurCol, 15);
+  // Centred across the cell; it is the lower middle cell of its hexagon, so
+  // the marker lies towards the hexagon's bottom edge, 5 % of the cell
+  // height above it, and the letter above the marker.
   EXPECT_DOUBLE_EQ(r.markerX, b().CellX[3][15] + 56.25);
-  EXPECT_DOUBLE_EQ(r.markerY, b().CellY[3][15] + 93.75);
+  EXPECT_DOUBLE_EQ(r.markerY, b().CellY[3][15] + 375 - 0.05 * 375 - 112.5);
 }
 
 TEST_F(PlayTest, CellEdgesBelongToTheCellRightAndBelow) {
@@ -97,9 +100,22 @@ TEST_F(PlayTest, LetterIsStoredUpperCaseWithUndoEntry) {
   EXPECT_EQ(undo.Entries()[0], " 3, 5,A");
 }
 
+TEST_F(PlayTest, EveryLetterInBothCasesIsEntered) {
+  Select(2, 8);
+  for (char upper = 'A'; upper <= 'Z'; ++upper) {
+    for (char typed : {upper, static_cast<char>(upper - 'A' + 'a')}) {
+      b().UserLetter[2][8] = 0;
+      EXPECT_TRUE(qv::TypeCharacter(b(), undo, typed)) << typed;
+      EXPECT_EQ(b().UserLetter[2][8], upper) << typed;
+    }
+  }
+  EXPECT_EQ(undo.size(), 52u);
+}
+
 TEST_F(PlayTest, DigitsAndPunctuationChangeNothing) {
   Select(2, 8);
-  for (char ch : {'1', '?', ' ', '\r', static_cast<char>(0xE9)}) {
+  // '@' '[' '`' '{' stand right beside the letters in ASCII.
+  for (char ch : {'1', '?', ' ', '\r', '@', '[', '`', '{', static_cast<char>(0xE9)}) {
     EXPECT_FALSE(qv::TypeCharacter(b(), undo, ch)) << static_cast<int>(ch);
     EXPECT_EQ(b().UserLetter[2][8], 0);
   }

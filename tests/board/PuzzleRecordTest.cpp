@@ -5,7 +5,9 @@
 
 #include "board/PuzzleLoader.h"
 #include "board/PuzzleRecord.h"
+#include "common/PlainRecord.h"
 #include "common/TestFiles.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -70,8 +72,12 @@ TEST(PuzzleRecord, UnsoundRecordsAreRefused) {
     for (int j = 1; j <= 14; ++j) w += "ABC,1;";
     return w;
   }();
+  std::string words13;
+  for (int j = 1; j <= 13; ++j) words13 += "ABC,1;";
   const std::string cases[] = {
       "",                                          // empty line
+      "7;" + kGrid7Written + ";" + words13,        // one word field short
+      "7;" + kGrid7Written + ";" + words14.substr(0, words14.size() - 1),  // no closing ";"
       "12;" + kGrid7Written + ";" + words14,       // unknown size
       "abc;" + kGrid7Written + ";" + words14,      // size not a number
       "7;" + kGrid7Written + ";ABC,1;",            // too few fields
@@ -81,6 +87,74 @@ TEST(PuzzleRecord, UnsoundRecordsAreRefused) {
   for (const auto& line : cases) {
     qv::PuzzleRecord r;
     EXPECT_FALSE(qv::ParsePuzzleRecord(line, r)) << line;
+  }
+  // The same fields, complete, are accepted.
+  qv::PuzzleRecord r;
+  EXPECT_TRUE(qv::ParsePuzzleRecord("7;" + kGrid7Written + ";" + words14, r));
+}
+
+void ExpectSamePuzzle(const BoardModel& a, const BoardModel& b) {
+  EXPECT_EQ(a.SolLetter, b.SolLetter);
+  EXPECT_EQ(a.Word, b.Word);
+  EXPECT_EQ(a.MeaningNo, b.MeaningNo);
+}
+
+// Records that stress the reader: codes in every field, zero bytes, a
+// comma in the meaning, fields to spare, numbers out of range.
+std::vector<std::string> TrickyRecords() {
+  std::string words14, coded14;
+  for (int j = 1; j <= 14; ++j) {
+    words14 += "ABC,1;";
+    coded14 += "A#B,2*;";
+  }
+  return {
+      Record7(),
+      "7;" + kGrid7Written + ";" + coded14,
+      "7;" + kGrid7Written + ";" + words14 + "EXTRA,9;MORE;",
+      "7;" + kGrid7Written + ";" + words14.substr(0, words14.size() - 1),  // no closing ";"
+      " 7 ;^ABC;" + words14,
+      "%7;^ABC;" + words14,
+      "7%;^ABC;" + words14,
+      "7;" + std::string("A\0B.", 4) + "##C;" + words14,
+      "7;^ABC;;;" + words14,
+      "7;^ABC;W,1,2;" + words14,
+      "7;^ABC;W, 3;W,-4;W,+5;W,99999999999;W,1a;W,;" + words14,
+      "7;^ABC;,5;" + words14,
+      "22;" + std::string(300, 'L') + ";" + words14 + words14 + words14 + words14,
+      "10;#;" + words14 + words14,
+      "17;;" + words14 + words14 + words14,
+      "7",
+      "7;",
+      std::string(";;;;;;;;;;;;;;;;;;;;;"),
+  };
+}
+
+TEST(PuzzleRecord, ReaderAgreesWithThePlainWay) {
+  std::vector<std::string> lines = TrickyRecords();
+  qv::LineReader reader(QV_BIN_DIR "/puzzles.txt");
+  std::string line;
+  while (lines.size() < 3000 && reader.ReadLine(line)) lines.push_back(line);
+  qv::PuzzleRecord fast, plain;
+  for (const auto& l : lines) {
+    SCOPED_TRACE(testing::PrintToString(l));
+    const bool sound = qv::ParsePuzzleRecord(l, fast);
+    ASSERT_EQ(sound, qvtest::PlainParsePuzzleRecord(l, plain));
+    std::string rewritten = "left over from an earlier line";
+    ASSERT_EQ(sound, qv::RewritePuzzleRecord(l, rewritten));
+    if (!sound) continue;
+    EXPECT_TRUE(qvtest::SameRecord(fast, plain));
+    // Written without a board, the line is the one the board writes.
+    BoardModel b;
+    qv::ApplyPuzzleRecord(b, fast);
+    const std::string written = qv::FormatPuzzleRecord(fast);
+    EXPECT_EQ(written, qv::FormatPuzzleRecord(b));
+    EXPECT_EQ(rewritten, written);
+    // And it reads back as the same puzzle.
+    qv::PuzzleRecord again;
+    ASSERT_TRUE(qv::ParsePuzzleRecord(written, again));
+    BoardModel b2;
+    qv::ApplyPuzzleRecord(b2, again);
+    ExpectSamePuzzle(b2, b);
   }
 }
 
@@ -204,9 +278,7 @@ TEST(PuzzleRecordFile, WriteThenReadReproducesThePuzzle) {
   ASSERT_TRUE(qv::ParsePuzzleRecord(line, r));
   BoardModel back;
   qv::ApplyPuzzleRecord(back, r);
-  EXPECT_EQ(back.SolLetter, b.SolLetter);
-  EXPECT_EQ(back.Word, b.Word);
-  EXPECT_EQ(back.MeaningNo, b.MeaningNo);
+  ExpectSamePuzzle(back, b);
 
   EXPECT_FALSE(qv::WritePuzzleRecord(b, dir.File("no/such/folder.txt"), 1));
 }

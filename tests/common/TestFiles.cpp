@@ -40,4 +40,39 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
   WriteBytes(path, all);
 }
 
+namespace {
+
+// Calls `take` with every record of the shipped puzzle file until it
+// returns false.
+template <typename Take>
+void ReadShipped(Take take) {
+  std::ifstream in(QV_BIN_DIR "/puzzles.txt", std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!take(line)) return;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ShippedPuzzles(int n) {
+  std::vector<std::string> lines;
+  if (n > 0) ReadShipped([&](const std::string& line) {
+    lines.push_back(line);
+    return static_cast<int>(lines.size()) < n;
+  });
+  return lines;
+}
+
+std::string ShippedPuzzleOfSize(int size) {
+  const std::string prefix = std::to_string(size) + ";";
+  std::string found;
+  ReadShipped([&](const std::string& line) {
+    if (line.rfind(prefix, 0) == 0) found = line;
+    return found.empty();
+  });
+  return found;
+}
+
 }  // namespace qvtest

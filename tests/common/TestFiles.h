@@ -26,4 +26,9 @@ std::string ReadBytes(const std::string& path);
 // Writes lines ended by CR LF.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
+// The first n records of the shipped puzzle file (made by the build), and
+// the first shipped record of a board size.
+std::vector<std::string> ShippedPuzzles(int n);
+std::string ShippedPuzzleOfSize(int size);
+
 }  // namespace qvtest

@@ -11,32 +11,14 @@
 #include <vector>
 
 #include "common/TestFiles.h"
+#include "creation/TinyWordNet.h"
 #include "platform/TextFile.h"
 
 namespace {
 
 using qv::WordClass;
 
-// A synset line of a data file: offset, file number, type, lemma count in
-// hex, lemma/lex-id pairs, the pointer count and pointers, and the gloss.
-std::string Synset(char type, const std::vector<std::string>& lemmas, const std::string& gloss,
-                   const std::string& offset = "00001740",
-                   const std::vector<std::string>& pointers = {}) {
-  char count[8];
-  std::snprintf(count, sizeof count, "%02zx", lemmas.size());
-  char pointerCount[8];
-  std::snprintf(pointerCount, sizeof pointerCount, "%03zu", pointers.size());
-  std::string line = offset + " 03 ";
-  line += type;
-  line += ' ';
-  line += count;
-  for (const auto& l : lemmas) line += " " + l + " 0";
-  line += " ";
-  line += pointerCount;
-  for (const auto& p : pointers) line += " " + p;
-  line += " | " + gloss + "  ";
-  return line;
-}
+using qvtest::Synset;
 
 const char* const kDisparagement = "06717170";
 const char* const kSlang = "07157273";
@@ -61,8 +43,9 @@ class DataBuilderTinyWordNet : public ::testing::Test {
         Synset('n', {"dog"}, "a smooth-textured sausage of minced dog meat"),
         Synset('n', {"disparagement", "derogation"}, "an expression of low opinion", kDisparagement),
         Synset('n', {"slang", "lingo"}, "informal language", kSlang),
-        Synset('n', {"dog", "frump"}, "a dull unattractive unpleasant girl or woman", "10000001",
+        Synset('n', {"cur", "frump"}, "a dull unattractive unpleasant girl or woman", "10000001",
                {"@ 10000002 n 0000", std::string(";u ") + kDisparagement + " n 0000"}),
+        Synset('n', {"cur"}, "an inferior dog or one of mixed breed"),
         Synset('n', {"dog"}, "informal term for a man", "10000003",
                {std::string(";u ") + kSlang + " n 0000"}),
         Synset('n', {"goose"}, "web-footed long-necked typically gregarious migratory aquatic bird"),
@@ -130,6 +113,7 @@ const std::vector<std::string> kWordList = {
     "mph",   "can't",  "ox",    "oxen",  "geese", "ran",   "runs",   "running", "tiger",
     "xviii", "mix",    "abbey", "abbeys", "fixes", "tins", "tines", "baking", "bigger",
     "biggest", "better", "best", "quiet", "goes", "ins", "run", "caf\xc3\xa9", "cat ",
+    "cur",   "curs",
 };
 
 TEST(DataBuilderWords, CandidateLinesAreThreeToSixSmallLettersWithAVowel) {
@@ -141,8 +125,14 @@ TEST(DataBuilderWords, CandidateLinesAreThreeToSixSmallLettersWithAVowel) {
       {"catcall", false},  {"Cat", false},     {"CAT", false},      {"can't", false},
       {"caf\xe9", false},  {"caf\xc3\xa9", false}, {"cat ", false}, {"mph", false},
       {"tsk", false},      {"x-ray", false},   {"", false},
+      {"ca`", false},      {"ca{", false},  // the neighbours of a and z
   };
   for (const auto& c : cases) EXPECT_EQ(qv::IsCandidateWord(c.line), c.candidate) << c.line;
+  // Every letter, the first and the last included.
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    const std::string word{'a', letter, letter};
+    EXPECT_TRUE(qv::IsCandidateWord(word)) << word;
+  }
 }
 
 TEST(DataBuilderWords, CandidateWordsAreSortedAndUnique) {
@@ -187,9 +177,13 @@ TEST_F(DataBuilderTinyWordNet, LemmasCountOnlyInSmallLetters) {
   EXPECT_EQ(nouns.count("frump"), 0u) << "a disparaging usage";
   EXPECT_EQ(nouns.count("derogation"), 1u);
   ASSERT_EQ(nouns.count("dog"), 1u);
-  EXPECT_EQ(nouns.at("dog"), (std::vector<std::string>{"a member of the genus Canis",
-                                                       "a smooth-textured sausage of minced dog meat",
-                                                       "informal term for a man"}));
+  std::vector<std::string> dog;
+  for (const auto& sense : nouns.at("dog")) dog.push_back(sense.Definition());
+  EXPECT_EQ(dog, (std::vector<std::string>{"a member of the genus Canis",
+                                           "a smooth-textured sausage of minced dog meat",
+                                           "informal term for a man"}));
+  // The disparaging synset marks its lemmas; slang does not.
+  EXPECT_EQ(lexicon_.offensiveLemmas, (std::set<std::string>{"cur", "frump"}));
   EXPECT_EQ(nouns.count("quiet"), 0u) << "a gloss of examples only defines nothing";
   const auto& adjectives = lexicon_.definitions[static_cast<int>(WordClass::Adjective)];
   EXPECT_EQ(adjectives.count("quiet"), 1u) << "the adjective marker is removed";
@@ -226,11 +220,13 @@ TEST_F(DataBuilderTinyWordNet, BaseFormsFollowExceptionsThenSuffixRules) {
 
 TEST_F(DataBuilderTinyWordNet, WordListKeepsDefinedCommonWordsOnly) {
   const auto data = qv::DeriveWordData(kWordList, lexicon_);
+  // MIX goes: its only clue says "mixture". CUR and CURS go as offensive.
   const std::vector<std::string> expected = {
-      "ABBEY", "ABBEYS", "BAKING", "BEST", "BETTER", "BIGGER", "CAT",  "CATS",  "DOG",   "DOGS",
-      "FIXES", "GEESE",  "GOES",   "MIX",  "OXEN",   "QUIET",  "RAN",  "RUN",   "RUNS",  "TINS",
+      "ABBEY", "ABBEYS", "BAKING", "BEST", "BETTER", "BIGGER", "CAT",  "CATS",  "DOG",  "DOGS",
+      "FIXES", "GEESE",  "GOES",   "OXEN", "QUIET",  "RAN",    "RUN",  "RUNS",  "TINS",
   };
   EXPECT_EQ(data.words, expected);
+  EXPECT_EQ(data.counts.offensiveWords, 2);
 }
 
 TEST_F(DataBuilderTinyWordNet, LeakingSensesAreDroppedAndWordsWithoutSensesToo) {

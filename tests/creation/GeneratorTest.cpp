@@ -162,7 +162,73 @@ TEST_P(GeneratorSizeTest, PuzzlesObeyTheRules) {
   }
 }
 
+TEST_P(GeneratorSizeTest, NoWordStandsTwiceOnABoard) {
+  // The same store serves every puzzle: the generator leaves it as it was.
+  const qv::clsSimpleArray sixBefore = Store().Words6;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    qv::BoardModel board = LaidOut(GetParam());
+    qv::RandomSource random(seed * 7919 + static_cast<uint64_t>(GetParam()));
+    qv::Feedback quiet;
+    ASSERT_TRUE(qv::GeneratePuzzle(board, Store(), random, quiet).ok) << "seed " << seed;
+    std::set<std::string> words;
+    for (int j = 1; j <= board.WordCount; ++j)
+      EXPECT_TRUE(words.insert(board.Word[j]).second)
+          << board.Word[j] << " twice, seed " << seed << ": " << qv::FormatPuzzleRecord(board);
+  }
+  for (int i = 0; i < sixBefore.ListCount(); ++i) ASSERT_EQ(Store().Words6.list(i), sixBefore.list(i));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllBoards, GeneratorSizeTest, ::testing::Values(7, 10, 17, 22));
+
+// Lists for board 7 built from the letters A, B and C alone, with every
+// six-letter word of them, so that any placement of the three-letter words
+// fits: the given three-letter words, and one word of four and of five
+// letters (the board needs none).
+qv::WordStore AbcStore(const Strings& threes) {
+  qv::WordStore store;
+  for (const auto& w : threes) qv::AddDictionaryLine(store, w);
+  qv::AddDictionaryLine(store, "ABCA");
+  qv::AddDictionaryLine(store, "ABCAB");
+  for (int a = 0; a <= 6; ++a)
+    for (int b = 0; a + b <= 6; ++b)
+      qv::AddDictionaryLine(store, std::string(a, 'A') + std::string(b, 'B') + std::string(6 - a - b, 'C'));
+  qv::IndexSixLetterWords(store);
+  return store;
+}
+
+TEST(GeneratorRepeats, WhenOnlyARepeatWouldFitThePassesRunOutAsForAnyMisfit) {
+  // Every three-letter string of A, B and C, once each: boards fill, and
+  // never with a word twice.
+  Strings distinct;
+  for (char a : {'A', 'B', 'C'})
+    for (char b : {'A', 'B', 'C'})
+      for (char c : {'A', 'B', 'C'}) distinct.push_back(std::string{a, b, c});
+  const qv::WordStore fillable = AbcStore(distinct);
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    qv::BoardModel board = LaidOut(7);
+    qv::RandomSource random(seed);
+    qv::Feedback quiet;
+    ASSERT_TRUE(qv::GeneratePuzzle(board, fillable, random, quiet).ok) << "seed " << seed;
+    std::set<std::string> words(board.Word.begin() + 1, board.Word.begin() + 1 + board.WordCount);
+    EXPECT_EQ(words.size(), static_cast<size_t>(board.WordCount)) << qv::FormatPuzzleRecord(board);
+  }
+  // The one word ABC, sixty times: it fits every hexagon, but only once on
+  // a board, so every pass runs out of words at the second hexagon and the
+  // generator gives up after its passes with its usual message.
+  const qv::WordStore repeated = AbcStore(Strings(60, "ABC"));
+  qv::BoardModel board = LaidOut(7);
+  const qv::BoardModel before = board;
+  qv::RandomSource random(5);
+  CountingFeedback fb;
+  qv::GenerateOptions options;
+  options.maxPasses = 200;
+  const qv::GenerateResult result = qv::GeneratePuzzle(board, repeated, random, fb, options);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message,
+            "No puzzle could be made: the dictionary did not fill this board in 200 tries");
+  EXPECT_EQ(fb.resets, 200);
+  EXPECT_EQ(board.SolLetter, before.SolLetter);
+}
 
 TEST_F(GeneratorTest, SameSeedSamePuzzleAndTheLiteralCheckAgrees) {
   auto make = [&](uint64_t seed, qv::InsideCheck check) {

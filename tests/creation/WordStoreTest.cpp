@@ -50,7 +50,9 @@ TEST(ReadDictionaryTest, SortsLinesByLengthAndKeysSixLetterWords) {
   EXPECT_EQ(Items(store.Words6), Strings({"PLANET", "planet"}));
   EXPECT_EQ(store.List6, Strings({"AELNPTPLANET", "aelnptplanet"}));
   EXPECT_EQ(store.DictFile, dir.File("d.txt"));
-  EXPECT_EQ(fb.statuses, Strings({"Reading Dictionary ...", "Dictionary read"}));
+  // "ab", "TOOLONGWORD", "" and the line with a zero byte are no words.
+  EXPECT_EQ(store.SkippedLines, 4);
+  EXPECT_EQ(fb.statuses, Strings({"Reading Dictionary ...", "Dictionary read, 4 lines skipped"}));
   EXPECT_EQ(fb.yields, static_cast<long>(lines.size()));
 }
 
@@ -108,8 +110,48 @@ TEST(ReadDictionaryTest, OddFilesAreReadWithoutHarm) {
   for (int n = 3; n <= 6; ++n)
     for (const auto& w : Items(*store.WordsOfLength(n))) {
       EXPECT_EQ(w.size(), static_cast<size_t>(n));
-      EXPECT_EQ(w.find('\0'), std::string::npos);
+      EXPECT_TRUE(qv::IsWordLine(w)) << w;
     }
+  EXPECT_GT(store.SkippedLines, 0);
+}
+
+TEST(ReadDictionaryTest, SkipsAndCountsLinesAPuzzleRecordCannotHold) {
+  const struct {
+    std::string line;
+    bool word;
+  } cases[] = {
+      {"CAT", true},         {"CAT ", true},        {"CAF\xC9", true},    {"Planet", true},
+      {"CA.T", false},       {"CA,T", false},       {"CA;T", false},       {"C#AT", false},
+      {"CA%T", false},       {"CA^T", false},       {"CA&T", false},       {"CAT*", false},
+      {"CA\tT", false},      {"CA\x01T", false},    {"CA\x7FT", false},    {std::string("CA\0T", 4), false},
+      {"", false},           {"AB", false},         {"TOOLONG", false},    {"......", false},
+  };
+  qvtest::TempDir dir;
+  Strings lines, expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(qv::IsWordLine(c.line), c.word) << c.line;
+    lines.push_back(c.line);
+    if (c.word) expected.push_back(c.line);
+  }
+  qvtest::WriteLines(dir.File("d.txt"), lines);
+  qv::WordStore store;
+  RecordingFeedback fb;
+  ASSERT_TRUE(qv::ReadDictionary(store, dir.File("d.txt"), fb));
+  Strings words;
+  for (int n = 3; n <= 6; ++n)
+    for (const auto& w : Items(*store.WordsOfLength(n))) words.push_back(w);
+  std::sort(words.begin(), words.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(words, expected);
+  EXPECT_EQ(store.SkippedLines, 16);
+  EXPECT_EQ(fb.statuses.back(), "Dictionary read, 16 lines skipped");
+  EXPECT_EQ(qv::DictionaryReadText(1), "Dictionary read, 1 line skipped");
+  EXPECT_EQ(qv::DictionaryReadText(0), "Dictionary read");
+  // A read of a sound dictionary starts counting afresh.
+  qvtest::WriteLines(dir.File("ok.txt"), {"DOG"});
+  ASSERT_TRUE(qv::ReadDictionary(store, dir.File("ok.txt"), fb));
+  EXPECT_EQ(store.SkippedLines, 0);
+  EXPECT_EQ(fb.statuses.back(), "Dictionary read");
 }
 
 TEST(SortedLettersTest, SortsTheFirstNCharactersByCode) {
@@ -148,6 +190,60 @@ TEST(PrefixIndexTest, AnswersLikeTheScanOfTheKeys) {
   EXPECT_TRUE(store.List6Prefixes.Contains("yel"));
   EXPECT_FALSE(store.List6Prefixes.Contains("ELLOWY"));
   EXPECT_FALSE(store.List6Prefixes.Contains("AELNPTP"));
+}
+
+TEST(WordKeysTest, SortLettersSortsUpToSixCodes) {
+  std::mt19937 gen(8);
+  for (int round = 0; round < 20000; ++round) {
+    std::string s(gen() % 7, 'A');
+    for (char& c : s) c = static_cast<char>(round % 2 ? gen() % 4 + 'A' : gen() & 0xFF);
+    std::string sorted = s;
+    qv::WordKeys::SortLetters(sorted.data(), static_cast<int>(sorted.size()));
+    ASSERT_EQ(sorted, qv::SortedLetters(6, s)) << s;
+  }
+}
+
+TEST(WordKeysTest, CandidatesIncludeEverySixLetterWordHoldingTheLetters) {
+  qv::WordStore store;
+  std::mt19937 gen(4);
+  const char* letters = "AEILNRSTOaeB";
+  for (int i = 0; i < 3000; ++i) {
+    std::string w(6, 'A');
+    for (char& c : w) c = letters[gen() % 12];
+    qv::AddDictionaryLine(store, w);
+  }
+  qv::AddDictionaryLine(store, "CAT");
+  qv::AddDictionaryLine(store, "TINSEL");
+  qv::AddDictionaryLine(store, "TINSEL");
+  qv::IndexSixLetterWords(store);
+  auto holds = [](std::string word, const std::string& s) {
+    for (char c : s) {
+      const size_t at = word.find(c);
+      if (at == std::string::npos) return false;
+      word.erase(at, 1);
+    }
+    return true;
+  };
+  for (int round = 0; round < 1000; ++round) {
+    std::string s(gen() % 7, 'A');
+    for (char& c : s) c = letters[gen() % 12];
+    std::string sorted = qv::SortedLetters(6, s);
+    std::set<int> visited;
+    store.Keys.ForEachCandidate(sorted, [&](int item) { visited.insert(item); });
+    for (int i = 0; i < store.Words6.ListCount(); ++i) {
+      const bool holding = holds(store.Words6.list(i), s);
+      if (holding) {
+        ASSERT_TRUE(visited.count(i)) << store.Words6.list(i) << " holds " << s;
+      }
+      // Six letters or three find exactly the words holding them.
+      if (s.size() == 6 || s.size() == 3) {
+        ASSERT_EQ(visited.count(i) != 0, holding) << s;
+      }
+    }
+  }
+  EXPECT_EQ(store.Keys.Key(3, 0), qv::WordKeys::Pack("ACT", 3));
+  EXPECT_TRUE(store.Keys.HasRepeats(6));
+  EXPECT_FALSE(store.Keys.HasRepeats(3));
 }
 
 TEST(ShuffleWordListsTest, KeepsTheWordsAndDrawsEveryOrderAlike) {
@@ -190,6 +286,16 @@ TEST(ReadMeaningsTest, ReadsOnlyIntoAnEmptyList) {
   EXPECT_EQ(other.Meanings.ListCount(), 0);
 }
 
+TEST(ReadMeaningsTest, AnOverLongLineIsLeftOut) {
+  qvtest::TempDir dir;
+  qvtest::WriteLines(dir.File("m.txt"), {"AB:x", "BIG:" + std::string(1 << 21, 'y'), "CAT:first"});
+  qv::WordStore store;
+  RecordingFeedback fb;
+  ASSERT_TRUE(qv::ReadMeanings(store, dir.File("m.txt"), fb));
+  EXPECT_EQ(Items(store.Meanings), Strings({"AB:x", "CAT:first"}));
+  EXPECT_EQ(qv::FirstMeaningLine(store, "CAT:", 4), 1);
+}
+
 TEST(ChooseMeaningTest, PicksOneOfTheWordsOwnLines) {
   qv::WordStore store;
   FillMeanings(store, {"AB:x", "CAT:first", "CAT:second", "CATS:third"});
@@ -218,6 +324,38 @@ TEST(FirstMeaningLineTest, WalksBackToTheWordsFirstLine) {
   EXPECT_EQ(qv::FirstMeaningLine(store, "COW:", 4), -1);
   qv::WordStore empty;
   EXPECT_EQ(qv::FirstMeaningLine(empty, "CAT:", 4), -1);
+}
+
+TEST(ChooseMeaningTest, TheIndexOfAReadFileFindsWhatTheSearchFinds) {
+  qvtest::TempDir dir;
+  Strings lines;
+  for (int w = 0; w < 300; ++w) {
+    const std::string word = "W" + std::to_string(1000 + w);
+    for (int k = 0; k <= w % 5; ++k) lines.push_back(word + ":clue " + std::to_string(k));
+  }
+  lines.push_back("A:B:odd");  // a key with a colon of its own
+  std::sort(lines.begin(), lines.end());
+  qvtest::WriteLines(dir.File("m.txt"), lines);
+  qv::WordStore store;
+  qv::Feedback quiet;
+  ASSERT_TRUE(qv::ReadMeanings(store, dir.File("m.txt"), quiet));
+  qv::RandomSource a(6), b(6);
+  Strings words = {"w1000", "A:B", "A", "NONE", "W1", ""};
+  for (int w = 0; w < 300; ++w) words.push_back("W" + std::to_string(1000 + w));
+  for (const auto& word : words)
+    for (int round = 0; round < 5; ++round) {
+      ASSERT_EQ(qv::ChooseMeaning(store, word, a), qv::ChooseMeaning(store.Meanings, word, b)) << word;
+      const std::string key = word + ":";
+      EXPECT_EQ(qv::FirstMeaningLine(store, key, static_cast<int>(key.size())),
+                qv::FirstMeaningLine(store.Meanings, key, static_cast<int>(key.size())))
+          << word;
+    }
+  // Lines added since the read: the look-up searches the list as it is now.
+  store.Meanings.AddItem("W1299:one more");
+  EXPECT_GE(qv::ChooseMeaning(store, "W1299", a).first, 1);
+  int seenNew = 0;
+  for (int round = 0; round < 200; ++round) seenNew += qv::ChooseMeaning(store, "W1299", a).second == "one more";
+  EXPECT_GT(seenNew, 0);
 }
 
 TEST(LookUpClueTextsTest, UsesTheStoredWordAndMeaningNumber) {

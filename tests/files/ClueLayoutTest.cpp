@@ -166,10 +166,125 @@ INSTANTIATE_TEST_SUITE_P(
                                -3300}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ClueWheelTop, ThePageStaysBetweenItsTopAndItsEnd) {
+  struct WheelCase {
+    const char* name;
+    int top, pageHeight, viewportHeight, delta, expected;
+  };
+  // A page 10000 high in a viewport 6750 high: its top runs from 0 to -3250.
+  const WheelCase cases[] = {
+      {"UpAtTheTopStays", 0, 10000, 6750, 120, 0},
+      {"DownScrolls", 0, 10000, 6750, -500, -500},
+      {"UpToExactlyTheTop", -300, 10000, 6750, 300, 0},
+      {"UpPastTheTopStopsThere", -300, 10000, 6750, 301, 0},
+      {"DownToExactlyTheEnd", -3000, 10000, 6750, -250, -3250},
+      {"DownPastTheEndStopsThere", -3000, 10000, 6750, -251, -3250},
+      {"UpFromTheEnd", -3250, 10000, 6750, 1, -3249},
+      {"ShortPageCannotGoUp", 0, 3000, 6750, -10, 0},
+      {"ShortPageCannotGoDown", 0, 3000, 6750, 10, 0},
+      {"PageAsLongAsItsViewportStays", 0, 6750, 6750, -1, 0},
+  };
+  for (const WheelCase& c : cases)
+    EXPECT_EQ(qv::ClueWheelTop(c.top, c.pageHeight, c.viewportHeight, c.delta), c.expected) << c.name;
+}
+
 TEST(ClueGrabOffset, PointerMinusTopRoundedHalfEven) {
   EXPECT_EQ(qv::ClueGrabOffset(1000.5, -200), 1200);
   EXPECT_EQ(qv::ClueGrabOffset(1001.5, 0), 1002);
   EXPECT_EQ(qv::ClueGrabOffset(15, -4000), 4015);
 }
 
+TEST(ShowClues, SpansAndHighlightedCluesOverABand) {
+  // Lines 168 twips high at 15 twips a pixel; clue 1 wraps to two lines.
+  qv::RecordingSurface page;
+  qv::BoardModel board;
+  board.WordCount = 4;
+  board.ClueText[1] = "abcdefghij abcdefghij abcdefghij abcdefghij abcdefghij abcdefghij";
+  board.ClueText[2] = "inside one";
+  board.ClueText[3] = "outside two";
+  board.ClueText[4] = "inside two";
+  const qv::ClueMarks marks{{4, 3}, qv::Rgb(0, 0, 128), qv::Rgb(255, 255, 255), qv::Rgb(2, 2, 2)};
+  page.SetPenColour(marks.plainText);
+  std::vector<qv::ClueSpan> spans;
+  const double height = qv::ShowClues(page, board, kPageWidth, "Arial", 10, kPageColour, &marks, &spans);
+
+  // Every clue's place, inside clues first.
+  ASSERT_EQ(spans.size(), 4u);
+  const int words[] = {2, 4, 1, 3};
+  for (size_t i = 0; i < spans.size(); ++i) EXPECT_EQ(spans[i].word, words[i]);
+  EXPECT_EQ(spans[0].top, 336);
+  EXPECT_EQ(spans[0].bottom, 336 + 168);
+  EXPECT_EQ(spans[1].top, 336 + 168 + 48);
+  EXPECT_EQ(spans[2].bottom - spans[2].top, 2 * 168);
+  EXPECT_EQ(height, spans[3].bottom + 400);
+
+  // A band behind each highlighted clue, half a gap beyond its lines.
+  const auto bands = page.OpsOf(DrawOp::Kind::Polygon);
+  ASSERT_EQ(bands.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const qv::ClueSpan& s = spans[i == 0 ? 1 : 3];
+    EXPECT_EQ(bands[i].fill, marks.ground);
+    EXPECT_EQ(bands[i].points.front(), (qv::PixelPoint{0, static_cast<int>(std::lround((s.top - 24) / 15))}));
+    EXPECT_EQ(bands[i].points[2], (qv::PixelPoint{static_cast<int>(std::lround(kPageWidth / 15)),
+                                                   static_cast<int>(std::lround((s.bottom + 24) / 15))}));
+  }
+  // Their texts in the highlight's text colour, every other text as before.
+  for (const auto& op : page.OpsOf(DrawOp::Kind::Text)) {
+    const bool marked = op.text == "inside two" || op.text == "outside two" ||
+                        (op.text == "02. " && op.y1 >= spans[1].top - 1 && op.y1 < spans[2].top) ||
+                        (op.text == "02. " && op.y1 >= spans[3].top - 1);
+    EXPECT_EQ(op.colour, marked ? marks.text : marks.plainText) << op.text << " at " << op.y1;
+  }
+
+  // Without marks the page is drawn exactly as before.
+  qv::RecordingSurface plain;
+  plain.SetPenColour(marks.plainText);
+  qv::ShowClues(plain, board, kPageWidth, "Arial", 10, kPageColour);
+  EXPECT_TRUE(plain.OpsOf(DrawOp::Kind::Polygon).empty());
+  EXPECT_EQ(TextsOf(plain), TextsOf(page));
+}
+
+TEST(ClueWordAt, EveryPointOfAClueAndItsHalfGapsAndNothingElse) {
+  const std::vector<qv::ClueSpan> spans = {{2, 336, 504}, {4, 552, 720}, {1, 1104, 1440}};
+  struct Case {
+    double y;
+    int word;
+  };
+  const Case cases[] = {{0, 0},      {311, 0},   {312, 2},    {504, 2},    {527, 2}, {528, 4},
+                        {719.5, 4},  {743, 4},   {744, 0},    {1080, 1},   {1463, 1}, {1464, 0}};
+  for (const Case& c : cases) EXPECT_EQ(qv::ClueWordAt(spans, c.y), c.word) << c.y;
+  EXPECT_EQ(qv::SpanOfWord(spans, 4).top, 552);
+  EXPECT_EQ(qv::SpanOfWord(spans, 3).word, 0);
+}
+
+struct RevealCase {
+  const char* name;
+  int top, pageHeight, viewportHeight, firstTop, firstBottom, secondTop, secondBottom, expected;
+};
+
+class ClueRevealTest : public ::testing::TestWithParam<RevealCase> {};
+
+TEST_P(ClueRevealTest, NewTop) {
+  const auto& c = GetParam();
+  EXPECT_EQ(qv::ClueRevealTop(c.top, c.pageHeight, c.viewportHeight, c.firstTop, c.firstBottom,
+                              c.secondTop, c.secondBottom),
+            c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ClueRevealTest,
+    ::testing::Values(RevealCase{"BothInViewStays", -100, 2000, 500, 150, 200, 400, 450, -100},
+                      RevealCase{"BelowComesUpToTheBottom", 0, 2000, 500, 600, 650, 900, 950, -450},
+                      RevealCase{"AboveComesDownToTheTop", -1500, 2000, 500, 600, 650, 900, 950, -600},
+                      RevealCase{"PartlyHiddenComesWhole", -100, 2000, 500, 80, 130, 300, 350, -80},
+                      RevealCase{"ToTheLastClueAndNoFurther", 0, 2000, 500, 1900, 1950, 1960, 1990, -1490},
+                      RevealCase{"TooFarApartOneInViewStays", 0, 2000, 500, 100, 150, 1500, 1550, 0},
+                      RevealCase{"TooFarApartSecondInViewStays", -1300, 2000, 500, 100, 150, 1500, 1550,
+                                 -1300},
+                      RevealCase{"TooFarApartNeitherInViewShowsTheFirst", -700, 2000, 500, 100, 150, 1500,
+                                 1550, -100},
+                      RevealCase{"ShortPageNeverMoves", 0, 300, 500, 100, 150, 200, 250, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
+

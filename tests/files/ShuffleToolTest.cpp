@@ -1,13 +1,13 @@
 #include "files/ShuffleTool.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/Mounts.h"
 #include "common/TestFiles.h"
 #include "files/PuzzleFiles.h"
 #include "platform/TextFile.h"
@@ -199,12 +199,8 @@ TEST(ShuffleTool, ReadOnlyFolderIsReported) {
   fs::create_directory(folder);
   const std::string source = folder + "/puzzles.txt";
   qvtest::WriteLines(source, {"a", "b"});
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  struct Restore {
-    std::string path;
-    ~Restore() { fs::permissions(path, fs::perms::owner_all); }
-  } restore{folder};
-  if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not stop writes here";
+  qvtest::ReadOnlyFolder locked(folder);
+  if (!locked.Ok()) GTEST_SKIP() << "no read-only folder here: " << locked.Why();
 
   qv::RandomSource random(8);
   qv::Feedback quiet;

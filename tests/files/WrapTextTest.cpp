@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"WideWordAloneOnItsLine", "ab cccccccccccccc de", {"ab", "cccccccccccccc", "de"}},
         WrapCase{"WideFirstWordHasNoEmptyLineAbove", "cccccccccccccc de", {"cccccccccccccc", "de"}},
         WrapCase{"WideFirstWordAfterBlanks", "  cccccccccccccc", {"cccccccccccccc"}},
-        WrapCase{"WideWordAfterCarriageReturn", "ab\rcccccccccccccc", {"ab", "cccccccccccccc"}}),
+        WrapCase{"WideWordAfterCarriageReturn", "ab\rcccccccccccccc", {"ab", "cccccccccccccc"}},
+        WrapCase{"DroppedControlCharacterNeverSplitsAWord", "ab\x01" "cdefghijk xy", {"abcdefghijk", "xy"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WrapText, LoneLineFeedDoesNotBreak) {

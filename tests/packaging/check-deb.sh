@@ -35,12 +35,16 @@ for p in quilvane qvtool; do
   expect "-rwxr-xr-x $lib/$p"
   expect "lrwxrwxrwx ./usr/bin/$p -> ../lib/quilvane/$p"
 done
-data=(english3.txt mean3456.txt puzzles.txt WORDNET-LICENSE.txt)
+# The word data, the readymade puzzles, the colour schemes, the help page
+# and its pictures.
+data=(english3.txt mean3456.txt puzzles.txt WORDNET-LICENSE.txt all.col quilvane.htm
+      help/board-new.png help/board-solved.png help/icon-open.png help/icon-undo.png)
 # And whatever else the build put into the program's folder, but the
 # programs and the files they write there when run from it.
 while IFS= read -r f; do
   case "$f" in
-    quilvane|qvtool|*.cfg|tempquilvanepuzzle.txt|puz-18sepsize17D.txt|*-noduprandom.txt) ;;
+    quilvane|qvtool|*.cfg|quilvane.progress|*.tmp-??????) ;;
+    tempquilvanepuzzle.txt|puz-18sepsize17D.txt|*-noduprandom.txt) ;;
     *) data+=("$f") ;;
   esac
 done < <(cd "$build/bin" && find . -type f -printf '%P\n')
@@ -50,7 +54,8 @@ expect "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/quilvane.svg"
 expect "-rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/quilvane.png"
 expect "-rw-r--r-- ./usr/share/metainfo/org.quilvane.quilvane.metainfo.xml"
 expect "-rw-r--r-- ./usr/share/doc/quilvane/copyright"
-if grep -E '\.cfg$|tempquilvanepuzzle|puz-18sepsize17D|noduprandom' "$work/list"; then
+expect "drwxr-xr-x $lib/help/"
+if grep -E '\.cfg$|quilvane\.progress|\.tmp-|tempquilvanepuzzle|puz-18sepsize17D|noduprandom' "$work/list"; then
   fail "the package holds files the programs write at run time"
 fi
 
@@ -66,10 +71,10 @@ depends="$(field Depends)"
 echo "Depends: $depends"
 has_dep() { echo ", $depends" | grep -qE ", $1( \(|,|$)"; }
 # The package of every Qt 6 library the packaged programs load, and always
-# the three a widgets program needs.
+# the four a widgets program that prints needs.
 dpkg-deb -x "$deb" "$work/root"
 multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
-qt_packages=(libqt6core6 libqt6gui6 libqt6widgets6)
+qt_packages=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
 for p in quilvane qvtool; do
   for so in $(readelf -d "$work/root/usr/lib/quilvane/$p" | sed -n 's/.*Shared library: \[\(libQt6[^]]*\)\].*/\1/p'); do
     owner="$(dpkg -S "/usr/lib/$multiarch/$so" | head -n 1 | cut -d: -f1)"

@@ -25,7 +25,8 @@ for p in quilvane qvtool; do
   [ "$(readlink -f "$prefix/bin/$p")" = "$app/$p" ] || fail "bin/$p does not lead to $app/$p"
   [ -x "$app/$p" ] || fail "$app/$p is not executable"
 done
-for f in english3.txt mean3456.txt puzzles.txt WORDNET-LICENSE.txt; do
+for f in english3.txt mean3456.txt puzzles.txt WORDNET-LICENSE.txt all.col quilvane.htm \
+         help/board-new.png help/icon-open.png; do
   [ -s "$app/$f" ] || fail "lib/quilvane/$f missing or empty"
 done
 said="$(cd / && "$prefix/bin/qvtool" --version)"

@@ -1,12 +1,21 @@
 // Line-by-line 8-bit text files: terminators, byte round trips, failures.
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/Mounts.h"
 #include "common/TestFiles.h"
+#include "platform/Random.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -128,6 +137,239 @@ TEST(TextFile, AtomicWriteReplacesWholeOrNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
             3);
+}
+
+// The lines a reader should see: LF, CR LF and a lone CR end a line, a
+// terminator at the very end adds no line; `ends` gets the offset after
+// each line's terminator.
+Lines PlainSplit(const std::string& bytes, std::vector<size_t>& ends) {
+  Lines lines;
+  ends.clear();
+  std::string current;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const char c = bytes[i++];
+    if (c != '\r' && c != '\n') {
+      current += c;
+      continue;
+    }
+    if (c == '\r' && i < bytes.size() && bytes[i] == '\n') ++i;
+    lines.push_back(current);
+    ends.push_back(i);
+    current.clear();
+  }
+  if (!current.empty()) {
+    lines.push_back(current);
+    ends.push_back(i);
+  }
+  return lines;
+}
+
+TEST(TextFile, ReaderAgreesWithAPlainSplitterAtEveryBlockSize) {
+  qvtest::TempDir dir;
+  qv::RandomSource random(11);
+  const char alphabet[] = {'a', 'b', '\r', '\n'};
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes;
+    const int length = random.Below(200);
+    for (int i = 0; i < length; ++i) bytes += alphabet[random.Below(4)];
+    qvtest::WriteBytes(dir.File("f.txt"), bytes);
+    std::vector<size_t> ends;
+    const Lines expected = PlainSplit(bytes, ends);
+    for (size_t block : {1, 2, 3, 7, 64}) {
+      SCOPED_TRACE(testing::PrintToString(bytes) + " block " + std::to_string(block));
+      qv::LineReader::Options options = qv::LineReader::DefaultOptions();
+      options.blockSize = block;
+      qv::LineReader reader(dir.File("f.txt"), options);
+      Lines got;
+      std::string line;
+      while (reader.ReadLine(line)) {
+        got.push_back(line);
+        ASSERT_LE(got.size(), ends.size());
+        EXPECT_EQ(reader.Offset(), ends[got.size() - 1]);
+        EXPECT_EQ(reader.LineNumber(), static_cast<long long>(got.size()));
+      }
+      EXPECT_FALSE(reader.Failed());
+      EXPECT_EQ(got, expected);
+    }
+  }
+}
+
+TEST(TextFile, LinesLongerThanTheLimitAreRefusedAndPassedOver) {
+  qvtest::TempDir dir;
+  const std::string path = dir.File("f.txt");
+  qvtest::WriteBytes(path, "short\r\n" + std::string(qv::kMaxLineLength + 1, 'x') + "\r\nafter\r\n");
+  qv::LineReader reader(path);
+  std::string line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "short");
+  EXPECT_FALSE(reader.LineTooLong());
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_TRUE(reader.LineTooLong());
+  EXPECT_TRUE(line.empty());
+  EXPECT_EQ(reader.TooLongMessage(), "line 2 is longer than 1048576 bytes");
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "after");
+  EXPECT_FALSE(reader.LineTooLong());
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_FALSE(reader.Failed());
+
+  Lines lines;
+  std::string error;
+  EXPECT_FALSE(qv::ReadAllLines(path, lines, &error));
+  EXPECT_EQ(error, "line 2 is longer than 1048576 bytes");
+}
+
+TEST(TextFile, InputWithoutLineEndsStopsTheReader) {
+  qvtest::TempDir dir;
+  const std::string path = dir.File("f.txt");
+  qv::LineReader::Options options = qv::LineReader::DefaultOptions();
+  options.maxLineLength = 10;
+  options.blockSize = 16;
+  // Ten bytes pass, longer lines are passed over up to 256 x 10 bytes.
+  qvtest::WriteBytes(path, std::string(10, 'a') + "\n" + std::string(2000, 'b') + "\nc\n" +
+                               std::string(3000, 'd') + "\ne\n");
+  qv::LineReader reader(path, options);
+  std::string line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, std::string(10, 'a'));
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_TRUE(reader.LineTooLong());
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "c");
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_TRUE(reader.Failed());
+  EXPECT_EQ(reader.Error(), "line 4 is longer than 2560 bytes: not a text file");
+}
+
+TEST(TextFile, AppendingEndsAnUnterminatedLastLineFirst) {
+  qvtest::TempDir dir;
+  const std::string path = dir.File("f.txt");
+  struct Case {
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {"", "new\r\n"},
+      {"old", "old\r\nnew\r\n"},
+      {"old\r\n", "old\r\nnew\r\n"},
+      {"old\n", "old\nnew\r\n"},
+      {"old\r", "old\rnew\r\n"},  // a lone CR already ends the line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.before));
+    qvtest::WriteBytes(path, c.before);
+    {
+      qv::LineWriter writer(path, qv::LineWriter::Mode::Append);
+      ASSERT_TRUE(writer.WriteLine("new"));
+      ASSERT_TRUE(writer.Close());
+    }
+    EXPECT_EQ(qvtest::ReadBytes(path), c.after);
+    qvtest::WriteBytes(path, c.before);
+    EXPECT_EQ(qv::AppendLineWhole(path, "new").error, "");
+    EXPECT_EQ(qvtest::ReadBytes(path), c.after);
+  }
+  // Opening to append and writing nothing changes nothing.
+  qvtest::WriteBytes(path, "old");
+  { qv::LineWriter idle(path, qv::LineWriter::Mode::Append); }
+  EXPECT_EQ(qvtest::ReadBytes(path), "old");
+}
+
+TEST(TextFile, WholeAppendMakesTheFileAndRefusesWhatIsNoFile) {
+  qvtest::TempDir dir;
+  const qv::AppendResult made = qv::AppendLineWhole(dir.File("new.txt"), "line");
+  EXPECT_TRUE(made.ok) << made.error;
+  EXPECT_EQ(qvtest::ReadBytes(dir.File("new.txt")), "line\r\n");
+  for (const std::string& path : {dir.Path(), dir.File("no/such/f.txt"), std::string("/dev/null")}) {
+    const qv::AppendResult r = qv::AppendLineWhole(path, "line");
+    EXPECT_FALSE(r.ok) << path;
+    EXPECT_TRUE(r.unchanged) << path;
+    EXPECT_FALSE(r.error.empty()) << path;
+  }
+}
+
+// A full disk: a small tmpfs filled up, or where nothing can be mounted a
+// file size limit. The file ends 100 bytes before its last block is full,
+// so the 300-byte line fits only in part.
+TEST(TextFile, WholeAppendOnAFullDiskTakesItsPartBack) {
+  qvtest::TempDir dir;
+  const std::string folder = dir.File("disk");
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/puzzles.txt";
+  const size_t block = qvtest::SmallFileSystem::kBlock;
+  const std::string before = std::string(2 * block - 100 - 2, 'p') + "\r\n";
+  const std::string line(300, 'n');
+
+  qvtest::SmallFileSystem disk(folder, 16 * block);
+  std::unique_ptr<qvtest::FileSizeLimit> limit;
+  qvtest::WriteBytes(path, before);
+  if (disk.Ok()) {
+    disk.FillUp();
+  } else {
+    std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
+    limit = std::make_unique<qvtest::FileSizeLimit>(static_cast<off_t>(before.size() + 100));
+  }
+  const qv::AppendResult r = qv::AppendLineWhole(path, line);
+  // A file made for the line goes again.
+  const qv::AppendResult fresh = qv::AppendLineWhole(folder + "/fresh.txt", line);
+  limit.reset();
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.unchanged);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(qvtest::ReadBytes(path), before);
+  if (disk.Ok()) {
+    EXPECT_FALSE(fresh.ok);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/fresh.txt"));
+  }
+}
+
+TEST(TextFile, StaleTemporaryFilesAreRemovedAndLiveOnesKept) {
+  namespace fs = std::filesystem;
+  qvtest::TempDir dir;
+  const std::string target = dir.File("quilvane.cfg");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  auto make = [&](const std::string& name, bool aged) {
+    qvtest::WriteBytes(dir.File(name), "x");
+    if (aged) fs::last_write_time(dir.File(name), old);
+  };
+  make("quilvane.cfg", true);
+  make("quilvane.cfg.tmp-a1B2c3", true);   // left by a save stopped before its rename
+  make("quilvane.cfg.tmp-Zz9Yy8", false);  // just made: may be a save under way
+  make("quilvane.cfg.tmp-locked", true);   // a writer holds it
+  make("quilvane.cfg.backup", true);       // the user's own, six letters after a "."
+  make("quilvane.cfg.a1B2c3", true);       // not marked as one of ours
+  make("quilvane.cfg.tmp-12345", true);
+  make("quilvane.cfg.tmp-abc-ef", true);
+  make("other.cfg.tmp-a1B2c3", true);
+  fs::create_symlink(dir.File("quilvane.cfg"), dir.File("quilvane.cfg.tmp-link00"));
+  const int fd = ::open(dir.File("quilvane.cfg.tmp-locked").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  // flock locks belong to the open file: this one is held by "another writer".
+  const int removed = qv::RemoveStaleTemporaryFiles(target);
+  ::close(fd);
+  EXPECT_EQ(removed, 1);
+  EXPECT_FALSE(fs::exists(dir.File("quilvane.cfg.tmp-a1B2c3")));
+  for (const char* kept : {"quilvane.cfg", "quilvane.cfg.tmp-Zz9Yy8", "quilvane.cfg.tmp-locked",
+                           "quilvane.cfg.backup", "quilvane.cfg.a1B2c3", "quilvane.cfg.tmp-12345",
+                           "quilvane.cfg.tmp-abc-ef", "other.cfg.tmp-a1B2c3"})
+    EXPECT_TRUE(fs::exists(dir.File(kept))) << kept;
+  EXPECT_TRUE(fs::is_symlink(dir.File("quilvane.cfg.tmp-link00")));
+}
+
+TEST(TextFile, SameFileComparesFilesNotNames) {
+  namespace fs = std::filesystem;
+  qvtest::TempDir dir;
+  qvtest::WriteBytes(dir.File("a.txt"), "a");
+  qvtest::WriteBytes(dir.File("b.txt"), "a");
+  fs::create_hard_link(dir.File("a.txt"), dir.File("hard.txt"));
+  fs::create_symlink(dir.File("a.txt"), dir.File("soft.txt"));
+  EXPECT_TRUE(qv::SameFile(dir.File("a.txt"), dir.File("a.txt")));
+  EXPECT_TRUE(qv::SameFile(dir.File("a.txt"), dir.Path() + "/./a.txt"));
+  EXPECT_TRUE(qv::SameFile(dir.File("a.txt"), dir.File("hard.txt")));
+  EXPECT_TRUE(qv::SameFile(dir.File("soft.txt"), dir.File("a.txt")));
+  EXPECT_FALSE(qv::SameFile(dir.File("a.txt"), dir.File("b.txt")));
+  EXPECT_FALSE(qv::SameFile(dir.File("a.txt"), dir.File("missing.txt")));
+  EXPECT_FALSE(qv::SameFile(dir.File("missing.txt"), dir.File("missing.txt")));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "settings/Config.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/Mounts.h"
 #include "common/TestFiles.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(ConfigTest, DefaultValues) {
   EXPECT_EQ(s.ButtonColour, 0);
 }
 
-TEST_F(ConfigTest, SavedSettingsReadBackWithNegativeColours) {
+TEST_F(ConfigTest, SavedSettingsReadBackWithSystemColours) {
   qv::Settings s = qv::DefaultSettings(Folder());
   s.SchemeName = "dark.col";
   s.PuzFile = "/games/puzzles.txt";
@@ -75,9 +75,9 @@ TEST_F(ConfigTest, SavedSettingsReadBackWithNegativeColours) {
   s.FontName = "Times New Roman";
   s.PuzNo = 17;
   s.FontSize = 12;
-  s.BorderColour = -2147483643;  // a system colour reference
-  s.FixedColour = INT_MIN;
-  s.GridColour = -1;
+  s.BorderColour = -2147483643;  // system colour references: 0x80000005,
+  s.FixedColour = INT_MIN;       // 0x80000000,
+  s.GridColour = -2147483630;    // 0x80000012
   s.UserColour = 65280;
   s.FillColour = 12632256;
   s.BorderWidth = 3;
@@ -88,7 +88,7 @@ TEST_F(ConfigTest, SavedSettingsReadBackWithNegativeColours) {
 
   std::vector<std::string> expectedLines = {"dark.col", "/games/puzzles.txt", s.DictFile,
                                             "Times New Roman",
-                                            " 17  12 -2147483643 -2147483648 -1  65280  12632256  3 "
+                                            " 17  12 -2147483643 -2147483648 -2147483630  65280  12632256  3 "
                                             "-2147483633 "};
   expectedLines.insert(expectedLines.end(), recent.begin(), recent.end());
   std::string expectedBytes;
@@ -99,6 +99,52 @@ TEST_F(ConfigTest, SavedSettingsReadBackWithNegativeColours) {
   EXPECT_TRUE(result.read) << result.readProblem;
   EXPECT_EQ(settings_, s);
   EXPECT_EQ(recent_, recent);
+}
+
+// Line 5 with one number changed: index 0 PuzNo ... 8 ButtonColour.
+std::string NumbersWith(int index, const std::string& value) {
+  std::vector<std::string> n = {"0", "10", "0", "255", "0", "128", "16777215", "2", "0"};
+  n[static_cast<size_t>(index)] = value;
+  std::string line;
+  for (const auto& v : n) line += (v[0] == '-' ? "" : " ") + v + " ";  // the sign place
+  return line;
+}
+
+TEST_F(ConfigTest, NumbersOutsideTheirRangesFallBack) {
+  struct Case {
+    int index;
+    const char* value;
+  };
+  const Case cases[] = {
+      {1, "5000"}, {1, "7"}, {1, "33"}, {1, "0"}, {1, "-10"},          // FontSize 8..32
+      {7, "1000"}, {7, "21"}, {7, "0"}, {7, "-2"},                      // BorderWidth 1..20
+      {2, "-1"}, {3, "16777216"}, {4, "2147483647"}, {5, "-2147483623"},  // colours
+      {6, "-2147483392"}, {8, "-5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + " = " + c.value);
+    qvtest::WriteLines(CfgPath(), {"xp.col", "", Dict(), "Arial", NumbersWith(c.index, c.value),
+                                   "/a.txt", "", "", "", ""});
+    ExpectRecovered(Read());
+  }
+}
+
+TEST_F(ConfigTest, NumbersAtTheEdgesOfTheirRangesAreKept) {
+  struct Case {
+    int index;
+    const char* value;
+  };
+  const Case cases[] = {{1, "8"},        {1, "32"},          {7, "1"},          {7, "20"},
+                        {2, "16777215"}, {3, "-2147483624"},  // 0x80000018, the last system colour
+                        {8, "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + " = " + c.value);
+    qvtest::WriteLines(CfgPath(), {"xp.col", "", Dict(), "Arial", NumbersWith(c.index, c.value),
+                                   "/a.txt", "", "", "", ""});
+    const auto result = Read();
+    EXPECT_TRUE(result.read) << result.readProblem;
+    EXPECT_EQ(qv::FormatNumbersLine(settings_), NumbersWith(c.index, c.value));
+  }
 }
 
 TEST_F(ConfigTest, RecentLinesComeBackAsRead) {
@@ -236,12 +282,8 @@ TEST_F(ConfigTest, FailedSaveLeavesNothingBehind) {
 TEST_F(ConfigTest, ReadOnlyFolderSaveFails) {
   const std::string folder = dir_.File("locked") + "/";
   fs::create_directory(folder);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  struct Restore {
-    std::string path;
-    ~Restore() { fs::permissions(path, fs::perms::owner_all); }
-  } restore{folder};
-  if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not stop writes here";
+  qvtest::ReadOnlyFolder locked(folder);
+  if (!locked.Ok()) GTEST_SKIP() << "no read-only folder here: " << locked.Why();
 
   std::string error;
   EXPECT_FALSE(qv::SavecfgFile(folder, qv::DefaultSettings(folder), recent_, &error));

@@ -51,6 +51,29 @@ TEST(BoardCanvas, NavigationKeysReportedOnReleaseOnce) {
   EXPECT_TRUE(typed.empty());
 }
 
+TEST(BoardCanvas, ChordsWithCtrlAltOrMetaAreNeitherLettersNorMoves) {
+  BoardCanvas canvas;
+  std::vector<int> codes;
+  std::vector<char> typed;
+  QObject::connect(&canvas, &BoardCanvas::keyReleased, [&](int code) { codes.push_back(code); });
+  QObject::connect(&canvas, &BoardCanvas::characterTyped, [&](char ch) { typed.push_back(ch); });
+  for (Qt::KeyboardModifier chord : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+    for (auto [key, text] : {std::pair{Qt::Key_Home, ""}, std::pair{Qt::Key_End, ""}, std::pair{Qt::Key_Q, "q"}}) {
+      QKeyEvent press(QEvent::KeyPress, key, chord, QString::fromLatin1(text));
+      QApplication::sendEvent(&canvas, &press);
+      EXPECT_FALSE(press.isAccepted()) << key << " left to the window";
+      QKeyEvent release(QEvent::KeyRelease, key, chord);
+      QApplication::sendEvent(&canvas, &release);
+    }
+  }
+  EXPECT_TRUE(codes.empty());
+  EXPECT_TRUE(typed.empty());
+  // Shift still types capitals and moves.
+  QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Q, Qt::ShiftModifier, "Q");
+  QApplication::sendEvent(&canvas, &shifted);
+  EXPECT_EQ(typed, std::vector<char>{'Q'});
+}
+
 TEST(BoardCanvas, MouseButtonsAndModifiersInGameCodes) {
   BoardCanvas canvas;
   canvas.resize(100, 100);

@@ -4,10 +4,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <vector>
 
 #include "common/ModalAnswer.h"
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 #include "platform/gui/ControlColour.h"
 #include "ui/MsgForm.h"
 #include "platform/gui/ScreenUnits.h"
@@ -237,7 +238,7 @@ TEST_F(MsgboxSizes, ButtonsFormOneCentredRowWithoutGaps) {
 
 TEST(MsgForm, BlackFillTakesTheSchemeButtonColour) {
   MsgForm box;
-  box.SetColours(qv::Rgb(10, 20, 30), 0, qv::Rgb(200, 0, 0));
+  box.SetColours(qv::Rgb(10, 20, 30), 0, qv::Rgb(250, 200, 0));
   box.SetSchemeButtonColour(qv::Rgb(1, 2, 3));
   qv::Colour face = -1;
   QColor labelText, labelBack;
@@ -251,8 +252,43 @@ TEST(MsgForm, BlackFillTakesTheSchemeButtonColour) {
   box.MsgboxA("x", "vbok");
   EXPECT_EQ(face, qv::Rgb(1, 2, 3));
   EXPECT_EQ(box.FillColour(), qv::Rgb(1, 2, 3));
-  EXPECT_EQ(labelText, QColor(200, 0, 0));
+  EXPECT_EQ(labelText, QColor(250, 200, 0));
   EXPECT_EQ(labelBack, QColor(10, 20, 30));
+}
+
+TEST(MsgForm, TextsTooFaintOnTheirGroundAreShownInWhite) {
+  // The program's near-black text on a dark scheme: the message, the button
+  // captions and the input field's text would not read.
+  MsgForm box;
+  const qv::Colour dark = qv::Rgb(30, 32, 38), darkButton = qv::Rgb(64, 72, 90);
+  box.SetColours(dark, darkButton, qv::Rgb(2, 2, 2));
+  box.SetSchemeButtonColour(darkButton);
+  QColor labelText, fieldText;
+  qv::Colour caption = -1;
+  ModalAnswer answer({[&](QWidget* modal) {
+                        labelText = modal->findChild<QLabel*>("Label1")->palette().color(QPalette::WindowText);
+                        caption = modal->findChild<qv::BoxControl*>("cmd0")->ForeColor();
+                        qvtest::ClickCaption(modal, "Ok");
+                      },
+                      [&](QWidget* modal) {
+                        fieldText = modal->findChild<QLineEdit*>("Text1")->palette().color(QPalette::Text);
+                        qvtest::ClickCaption(modal, "Cancel");
+                      }});
+  box.MsgboxA("x", "vbok");
+  box.Inputbox("y", "", 0);
+  EXPECT_EQ(labelText, QColor(255, 255, 255));
+  EXPECT_EQ(caption, qv::Rgb(255, 255, 255));
+  EXPECT_EQ(fieldText, QColor(255, 255, 255));
+  // A light scheme keeps the program's own text colour.
+  box.SetColours(qv::Rgb(236, 233, 216), qv::Rgb(220, 215, 195), qv::Rgb(2, 2, 2));
+  ModalAnswer again({[&](QWidget* modal) {
+    labelText = modal->findChild<QLabel*>("Label1")->palette().color(QPalette::WindowText);
+    caption = modal->findChild<qv::BoxControl*>("cmd0")->ForeColor();
+    qvtest::ClickCaption(modal, "Ok");
+  }});
+  box.MsgboxA("x", "vbok");
+  EXPECT_EQ(labelText, QColor(2, 2, 2));
+  EXPECT_EQ(caption, qv::Rgb(2, 2, 2));
 }
 
 TEST(MsgForm, SetFillIsKeptAndButtonsAreOnePointSmaller) {

@@ -8,6 +8,7 @@
 
 #include "platform/gui/PainterSurface.h"
 #include "platform/gui/QPainterSurface.h"
+#include "platform/RecordingSurface.h"
 
 namespace {
 
@@ -169,6 +170,30 @@ TEST(QPainterSurface, DrawsOnAnOutsidePainter) {
   }
   EXPECT_EQ(target.pixelColor(25, 25), QColor(0, 128, 0));
   EXPECT_EQ(target.pixelColor(60, 60), QColor(Qt::white));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PainterSurface, PointColourReadsWhatWasDrawn) {
+  for (qreal ratio : {1.0, 2.0}) {
+    qv::PainterSurface s(kTpp, kTpp, ratio);
+    s.Resize(1500, 750);
+    s.Clear(Rgb(10, 20, 30));
+    s.SetPenColour(Rgb(200, 100, 50));
+    s.SetFillColour(Rgb(200, 100, 50));
+    s.Polygon({{10, 10}, {40, 10}, {40, 40}, {10, 40}});
+    EXPECT_EQ(s.PointColour(25 * kTpp, 25 * kTpp), Rgb(200, 100, 50)) << ratio;
+    EXPECT_EQ(s.PointColour(80 * kTpp, 45 * kTpp), Rgb(10, 20, 30)) << ratio;
+    // Outside the surface there is nothing to read.
+    EXPECT_EQ(s.PointColour(1500, 100), -1) << ratio;
+    EXPECT_EQ(s.PointColour(-1, 100), -1) << ratio;
+  }
+  // A surface that keeps no pixels has nothing to read either.
+  qv::RecordingSurface recording;
+  recording.Clear(Rgb(1, 2, 3));
+  EXPECT_EQ(recording.PointColour(10, 10), -1);
 }
 
 }  // namespace

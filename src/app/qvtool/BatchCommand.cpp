@@ -1,47 +1,27 @@
 // qvtool batch: appends 2000 puzzles of size 17 to puz-18sepsize17D.txt in
 // the program's folder, made from english3.txt and mean3456.txt there, and
-// prints "done".
+// prints "done". The main window's batch runs the same CreateBatch.
 #include <cstdio>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
-#include "creation/BatchGenerator.h"
+#include "creation/BatchCreation.h"
 
 namespace qvtool {
-
-namespace {
-
-constexpr int kBatchSize = 17;
-constexpr int kBatchCount = 2000;
-
-}  // namespace
 
 int RunBatch(const std::vector<std::string>& args) {
   if (!args.empty()) {
     std::fprintf(stderr, "usage: qvtool batch\n");
     return 2;
   }
-  const std::string folder = ProgramFolder();
-  const std::string out = folder + "/puz-18sepsize17D.txt";
-  std::string message;
-  qv::WordStore store;
-  if (!LoadWordStore(store, folder + "/english3.txt", folder + "/mean3456.txt", message) ||
-      !CanAppend(out, message)) {
-    std::fprintf(stderr, "qvtool batch: %s\n", message.c_str());
-    return 2;
-  }
-  std::vector<std::string> records;
+  qv::BatchOutcome outcome;
   {
-    StderrProgress progress(kBatchCount);
-    records = qv::GenerateRecords(store, kBatchSize, kBatchCount, ClockSeed(), 0, progress, &message);
+    StderrProgress progress(qv::kBatchPuzzleCount);
+    outcome = qv::CreateBatch(ProgramFolder(), ClockSeed(), 0, progress);
   }
-  if (records.empty()) {
-    std::fprintf(stderr, "qvtool batch: %s\n", message.c_str());
-    return 1;
-  }
-  if (!WriteRecords(records, out, message)) {
-    std::fprintf(stderr, "qvtool batch: %s\n", message.c_str());
-    return 2;
+  if (!outcome.ok) {
+    std::fprintf(stderr, "qvtool batch: %s\n", outcome.message.c_str());
+    return outcome.fileProblem ? 2 : 1;
   }
   std::printf("done\n");
   return 0;

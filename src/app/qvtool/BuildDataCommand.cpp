@@ -1,9 +1,11 @@
 // qvtool build-data: derives the game's word data at build time.
 //
-// From the English word list and the WordNet database it writes, into the
-// program's folder or --out DIR, the dictionary english3.txt, the meanings
-// file mean3456.txt, WordNet's licence WORDNET-LICENSE.txt and the readymade
-// puzzle file puzzles.txt, made by the game's own generator with fixed seeds.
+// From the English word list, the WordNet database and the project's own
+// list of offensive words it writes, into the program's folder or --out DIR,
+// the dictionary english3.txt, the meanings file mean3456.txt, WordNet's
+// licence WORDNET-LICENSE.txt and the readymade puzzle file puzzles.txt,
+// made by the game's own generator with fixed seeds, and prints a short
+// report of the content.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -15,9 +17,13 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/OutputGuard.h"
+#include "creation/ContentReport.h"
 #include "creation/DataBuilder.h"
 #include "creation/DictionaryFile.h"
 #include "creation/MeaningLookup.h"
+#include "creation/OffensiveWords.h"
 #include "creation/ReadymadePuzzles.h"
 #include "creation/WordNetLicence.h"
 #include "creation/WordStore.h"
@@ -30,9 +36,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qvtool build-data [--out DIR] [--wamerican FILE] [--wordnet DIR]\n"
-    "                         [--count-per-size N] [--jobs J]\n";
+    "                         [--offensive FILE] [--count-per-size N] [--jobs J]\n";
 constexpr const char* kDefaultWordList = "/usr/share/dict/american-english";
 constexpr const char* kDefaultWordNet = "/usr/share/wordnet";
+// The project's own list, in its source folder.
+constexpr const char* kDefaultOffensive = QV_OFFENSIVE_WORDS;
 // Debian keeps the licence beside the package's documentation.
 constexpr const char* kCopyrightFromWordNet = "/../doc/wordnet-base/copyright";
 constexpr const char* kWordsName = "english3.txt";
@@ -49,6 +57,7 @@ struct Options {
   std::string out;
   std::string wordList = kDefaultWordList;
   std::string wordNet = kDefaultWordNet;
+  std::string offensive = kDefaultOffensive;
   long countPerSize = kDefaultCountPerSize;
   long jobs = 0;
 };
@@ -62,12 +71,6 @@ class Stopwatch {
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
-
-std::string ProgramFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
-}
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
@@ -83,6 +86,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       options.wordList = value;
     } else if (name == "--wordnet") {
       options.wordNet = value;
+    } else if (name == "--offensive") {
+      options.offensive = value;
     } else if (name == "--count-per-size") {
       if (!qv::ParseInt32(value, options.countPerSize) || options.countPerSize < 0) {
         error = "--count-per-size needs a whole number of 0 or more";
@@ -104,19 +109,28 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   return true;
 }
 
+// The WordNet files the word data is derived from.
+std::vector<std::string> WordNetFiles(const Options& options) {
+  std::vector<std::string> files = {options.wordNet + "/cntlist.rev"};
+  for (const auto wordClass : {qv::WordClass::Noun, qv::WordClass::Verb, qv::WordClass::Adjective,
+                               qv::WordClass::Adverb}) {
+    const std::string stem = qv::WordClassFileStem(wordClass);
+    for (const std::string& name : {"data." + stem, "index." + stem, stem + ".exc"})
+      files.push_back(options.wordNet + "/" + name);
+  }
+  return files;
+}
+
 // The first input that is missing, "" when all are there.
 std::string MissingInput(const Options& options) {
   if (qv::FileLength(options.wordList) < 0)
     return "word list " + options.wordList + " not found (Debian package wamerican)";
-  for (const auto wordClass : {qv::WordClass::Noun, qv::WordClass::Verb, qv::WordClass::Adjective,
-                               qv::WordClass::Adverb}) {
-    const std::string stem = qv::WordClassFileStem(wordClass);
-    for (const std::string& name : {"data." + stem, stem + ".exc"}) {
-      const std::string path = options.wordNet + "/" + name;
-      if (qv::FileLength(path) < 0)
-        return "WordNet file " + path + " not found (Debian package wordnet-base)";
-    }
+  for (const std::string& path : WordNetFiles(options)) {
+    if (qv::FileLength(path) < 0)
+      return "WordNet file " + path + " not found (Debian package wordnet-base)";
   }
+  if (qv::FileLength(options.offensive) < 0)
+    return "offensive word list " + options.offensive + " not found";
   return {};
 }
 
@@ -167,10 +181,19 @@ int RunBuildData(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool build-data: %s\n", missing.c_str());
     return kExitUsage;
   }
+  std::vector<std::string> inputs = WordNetFiles(options);
+  inputs.push_back(options.wordList);
+  inputs.push_back(options.offensive);
+  for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName})
+    if (!OutputIsNoInput(options.out + "/" + name, inputs, error)) {
+      std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
+      return kExitUsage;
+    }
   const Stopwatch total;
 
-  std::vector<std::string> wordList;
-  if (!qv::ReadAllLines(options.wordList, wordList, &error)) {
+  std::vector<std::string> wordList, offensiveLines;
+  if (!qv::ReadAllLines(options.wordList, wordList, &error) ||
+      !qv::ReadAllLines(options.offensive, offensiveLines, &error)) {
     std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
     return kExitUsage;
   }
@@ -185,7 +208,8 @@ int RunBuildData(const std::vector<std::string>& args) {
                  options.wordNet.c_str());
     return kExitUsage;
   }
-  const qv::WordData data = qv::DeriveWordData(wordList, lexicon);
+  const qv::WordData data =
+      qv::DeriveWordData(wordList, lexicon, qv::OwnWordList(offensiveLines));
 
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
@@ -195,6 +219,8 @@ int RunBuildData(const std::vector<std::string>& args) {
     return kExitFailed;
   std::fprintf(stderr, "qvtool build-data: %zu words, %zu meaning lines (%.2f s)\n",
                data.words.size(), data.meanings.size(), total.Seconds());
+  for (const auto& line : qv::ContentReport(data))
+    std::fprintf(stderr, "qvtool build-data:   %s\n", line.c_str());
 
   // The puzzles come from the files just written, read the way the game reads them.
   const Stopwatch generation;

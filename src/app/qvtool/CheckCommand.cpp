@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/qvtool/Commands.h"
-#include "board/BoardModel.h"
+#include "app/qvtool/OutputGuard.h"
 #include "board/PuzzleRecord.h"
 #include "platform/TextFile.h"
 
@@ -17,6 +17,11 @@ int RunCheck(const std::vector<std::string>& args) {
   }
   const std::string& in = args[0];
   const std::string& out = args[1];
+  std::string message;
+  if (!OutputIsNoInput(out, {in}, message)) {
+    std::fprintf(stderr, "qvtool check: %s\n", message.c_str());
+    return 2;
+  }
   qv::LineReader reader(in);
   if (!reader.IsOpen()) {
     std::fprintf(stderr, "qvtool: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
@@ -29,17 +34,20 @@ int RunCheck(const std::vector<std::string>& args) {
   }
   long total = 0, valid = 0;
   std::string line;
-  qv::BoardModel board;
+  // The written line, its storage used again for every line.
+  std::string written;
   while (reader.ReadLine(line)) {
     ++total;
-    qv::PuzzleRecord record;
-    if (!qv::ParsePuzzleRecord(line, record)) {
+    if (reader.LineTooLong()) {
+      std::printf("%s: not a valid puzzle record\n", reader.TooLongMessage().c_str());
+      continue;
+    }
+    if (!qv::RewritePuzzleRecord(line, written)) {
       std::printf("line %ld: not a valid puzzle record\n", total);
       continue;
     }
     ++valid;
-    qv::ApplyPuzzleRecord(board, record);
-    writer.WriteLine(qv::FormatPuzzleRecord(board));
+    writer.WriteLine(written);
   }
   if (reader.Failed()) {
     std::fprintf(stderr, "qvtool: error reading %s: %s\n", in.c_str(), reader.Error().c_str());

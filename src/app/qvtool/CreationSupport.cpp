@@ -4,21 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "creation/DictionaryFile.h"
-#include "creation/MeaningLookup.h"
-#include "platform/TextFile.h"
+#include "creation/BatchCreation.h"
 
 namespace qvtool {
 
 namespace {
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
-
-// Why a file cannot be read, for messages.
-std::string ReadProblem(const std::string& path) {
-  qv::LineReader reader(path);
-  return reader.IsOpen() ? std::string("read error") : reader.Error();
-}
 
 }  // namespace
 
@@ -32,15 +24,7 @@ std::string ProgramFolder() {
 bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
                    const std::string& meaningsPath, std::string& message) {
   qv::Feedback quiet;
-  if (!qv::ReadDictionary(store, dictPath, quiet)) {
-    message = "cannot read dictionary " + dictPath + ": " + ReadProblem(dictPath);
-    return false;
-  }
-  if (!qv::ReadMeanings(store, meaningsPath, quiet)) {
-    message = "cannot read meanings file " + meaningsPath + ": " + ReadProblem(meaningsPath);
-    return false;
-  }
-  return true;
+  return qv::LoadWordData(store, dictPath, meaningsPath, quiet, message);
 }
 
 uint64_t ClockSeed() {
@@ -62,14 +46,7 @@ void StderrProgress::Status(const std::string& text) {
   std::fflush(stderr);
 }
 
-bool CanAppend(const std::string& path, std::string& message) {
-  qv::LineWriter writer(path, qv::LineWriter::Mode::Append);
-  if (!writer.IsOpen() || !writer.Close()) {
-    message = "cannot write " + path + ": " + writer.Error();
-    return false;
-  }
-  return true;
-}
+bool CanAppend(const std::string& path, std::string& message) { return qv::CanAppendTo(path, message); }
 
 bool WriteRecords(const std::vector<std::string>& records, const std::string& path,
                   std::string& message) {
@@ -81,17 +58,7 @@ bool WriteRecords(const std::vector<std::string>& records, const std::string& pa
     }
     return true;
   }
-  qv::LineWriter writer(path, qv::LineWriter::Mode::Append);
-  if (!writer.IsOpen()) {
-    message = "cannot write " + path + ": " + writer.Error();
-    return false;
-  }
-  for (const auto& record : records) writer.WriteLine(record);
-  if (!writer.Close()) {
-    message = "error writing " + path + ": " + writer.Error();
-    return false;
-  }
-  return true;
+  return qv::AppendRecords(records, path, message);
 }
 
 }  // namespace qvtool

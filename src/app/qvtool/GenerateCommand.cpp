@@ -8,8 +8,10 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/OutputGuard.h"
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
+#include "creation/DictionaryFile.h"
 #include "platform/Numbers.h"
 
 namespace qvtool {
@@ -105,11 +107,16 @@ int RunGenerate(const std::vector<std::string>& args) {
 
   std::string message;
   qv::WordStore store;
-  if (!LoadWordStore(store, a.dict, a.meanings, message) ||
+  if (!OutputIsNoInput(a.out, {a.dict, a.meanings}, message) ||
+      !LoadWordStore(store, a.dict, a.meanings, message) ||
       (!a.out.empty() && !CanAppend(a.out, message))) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
     return 2;
   }
+  if (store.SkippedLines > 0)
+    std::fprintf(stderr, "%s of %s (not 3 to 6 characters, or holding a character puzzle "
+                 "files use: . , ; # %% ^ & * or a control character)\n",
+                 qv::DictionaryReadText(store.SkippedLines).c_str(), a.dict.c_str());
   std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(a.seed));
 
   std::vector<std::string> records;

@@ -24,9 +24,12 @@ const Command kCommands[] = {
     {"batch", "batch", qvtool::RunBatch},
     {"shuffle", "shuffle FILE", qvtool::RunShuffle},
     {"build-data",
-     "build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--count-per-size N] "
-     "[--jobs J]",
+     "build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--offensive FILE] "
+     "[--count-per-size N] [--jobs J]",
      qvtool::RunBuildData},
+    {"print", "print FILE [--range A-B] --pdf OUT.pdf", qvtool::RunPrint},
+    {"picture", "picture FILE N [--solution] --png OUT.png", qvtool::RunPicture},
+    {"clues", "clues FILE N --out OUT.txt [--meanings FILE]", qvtool::RunClues},
 };
 
 void Usage() {

@@ -63,6 +63,14 @@ int PainterSurface::HeightPx() const {
   return static_cast<int>(std::lround(image_.height() / image_.devicePixelRatio()));
 }
 
+Colour PainterSurface::PointColour(double x, double y) const {
+  const double ratio = image_.devicePixelRatio();
+  const int px = static_cast<int>(std::floor(x / TwipsPerPixelX() * ratio));
+  const int py = static_cast<int>(std::floor(y / TwipsPerPixelY() * ratio));
+  if (x < 0 || y < 0 || !image_.valid(px, py)) return -1;
+  return FromQColor(image_.pixelColor(px, py));
+}
+
 QRectF PainterSurface::Area() const { return QRectF(0, 0, WidthPx(), HeightPx()); }
 
 void PainterSurface::Paint(const std::function<void(QPainter&)>& step) {

@@ -26,6 +26,9 @@ class PainterSurface : public PainterSurfaceBase {
   // Takes effect with the next Resize or Crop.
   void SetDevicePixelRatio(qreal ratio);
 
+  // Reads the retained image: the device pixel under the point.
+  Colour PointColour(double x, double y) const override;
+
   const QImage& Image() const { return image_; }
   QImage& Image() { return image_; }
   // Size in logical pixels.

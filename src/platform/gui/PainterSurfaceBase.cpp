@@ -20,7 +20,7 @@ QString Latin1(const std::string& text) {
 }  // namespace
 
 PainterSurfaceBase::PainterSurfaceBase(double twipsPerPixelX, double twipsPerPixelY)
-    : tppX_(twipsPerPixelX), tppY_(twipsPerPixelY), font_(kDefaultFontName) {
+    : tppX_(twipsPerPixelX), tppY_(twipsPerPixelY), font_(kDefaultFontName), fontName_(kDefaultFontName) {
   font_.setPointSizeF(kDefaultFontPoints);
 }
 
@@ -30,6 +30,7 @@ void PainterSurfaceBase::Clear(Colour background) {
 }
 
 void PainterSurfaceBase::SetFont(const std::string& name, double points) {
+  fontName_ = name;
   font_.setFamily(Latin1(name));
   font_.setPointSizeF(points < kMinFontPoints ? kMinFontPoints : points);
 }
@@ -73,6 +74,16 @@ double PainterSurfaceBase::TextWidth(const std::string& text) const {
 double PainterSurfaceBase::TextHeight(const std::string&) const {
   const QFontMetricsF metrics(font_, MetricsDevice());
   return metrics.height() * tppY_;
+}
+
+InkBox PainterSurfaceBase::TextInk(const std::string& text) const {
+  if (text.empty()) return {};
+  const QFontMetricsF metrics(font_, MetricsDevice());
+  // Relative to the baseline's start, which DrawText puts an ascent below
+  // the print position.
+  const QRectF ink = metrics.tightBoundingRect(Latin1(text));
+  return {ink.left() * tppX_, (metrics.ascent() + ink.top()) * tppY_, ink.width() * tppX_,
+          ink.height() * tppY_};
 }
 
 void PainterSurfaceBase::DrawText(double x, double y, const std::string& text) {

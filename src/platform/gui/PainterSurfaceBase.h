@@ -26,6 +26,7 @@ class PainterSurfaceBase : public DrawSurface {
   void Clear(Colour background) override;
   void SetFont(const std::string& name, double points) override;
   double FontSize() const override { return font_.pointSizeF(); }
+  std::string FontName() const override { return fontName_; }
   const QFont& Font() const { return font_; }
   void SetPenWidth(int pixels) override { penWidth_ = pixels < 1 ? 1 : pixels; }
   void SetPenColour(Colour colour) override { pen_ = colour; }
@@ -37,6 +38,8 @@ class PainterSurfaceBase : public DrawSurface {
 
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
+  void SetFontBold(bool bold) override { font_.setBold(bold); }
+  InkBox TextInk(const std::string& text) const override;
 
  protected:
   PainterSurfaceBase(double twipsPerPixelX, double twipsPerPixelY);
@@ -55,6 +58,7 @@ class PainterSurfaceBase : public DrawSurface {
   double tppX_;
   double tppY_;
   QFont font_;
+  std::string fontName_;
   int penWidth_ = 1;
   Colour pen_ = 0;
   Colour fill_ = 0;

@@ -1,7 +1,8 @@
-#include "ui/BoxControl.h"
+#include "ui/controls/BoxControl.h"
 
 #include <cmath>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +39,27 @@ int ShiftCode(Qt::KeyboardModifiers m) {
 }
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Notices a modal window opening while it lives. Such a window takes the
+// mouse and the keyboard, so the release that would end a press goes to it.
+class ModalWatch : public QObject {
+ public:
+  ModalWatch() { qApp->installEventFilter(this); }
+  ~ModalWatch() override { qApp->removeEventFilter(this); }
+  bool Seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      const auto* w = static_cast<const QWidget*>(watched);
+      if (w->isWindow() && w->isModal()) seen_ = true;
+    }
+    return false;
+  }
+
+ private:
+  bool seen_ = false;
+};
 
 }  // namespace
 
@@ -196,16 +218,37 @@ void BoxControl::paintEvent(QPaintEvent*) {
   }
 }
 
+bool BoxControl::RaiseDown(int button, int shift, int x, int y) {
+  endedByModal_ = false;
+  SetBorderStyle(1);
+  QPointer<BoxControl> self(this);
+  ModalWatch watch;
+  emit MouseDown(button, shift, x, y);
+  if (!self) return false;
+  if (!watch.Seen() || borderStyle_ == 0) return true;
+  // A modal window opened by the handler took the release: the press ends
+  // here, as it would have with the release.
+  endedByModal_ = true;
+  spaceHeld_ = false;
+  SetBorderStyle(0);
+  emit MouseUp(button, shift, x, y);
+  return false;
+}
+
 void BoxControl::mousePressEvent(QMouseEvent* event) {
   if (!isEnabled()) return;
-  SetBorderStyle(1);
   const QPointF pos = event->position();
-  emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), TwipsX(pos.x()),
-                 TwipsY(pos.y()));
+  RaiseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), TwipsX(pos.x()),
+            TwipsY(pos.y()));
 }
 
 void BoxControl::mouseReleaseEvent(QMouseEvent* event) {
   if (!isEnabled()) return;
+  if (endedByModal_) {
+    // The late release of a press that has already ended.
+    endedByModal_ = false;
+    return;
+  }
   SetBorderStyle(0);
   const QPointF pos = event->position();
   emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), TwipsX(pos.x()),
@@ -219,9 +262,8 @@ void BoxControl::mouseMoveEvent(QMouseEvent* event) {
                  TwipsY(pos.y()));
 }
 
-void BoxControl::RaiseKeyDown(Qt::KeyboardModifiers mods) {
-  SetBorderStyle(1);
-  emit MouseDown(1, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
+bool BoxControl::RaiseKeyDown(Qt::KeyboardModifiers mods) {
+  return RaiseDown(1, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
 }
 
 void BoxControl::RaiseKeyUp(Qt::KeyboardModifiers mods) {
@@ -233,9 +275,7 @@ void BoxControl::keyPressEvent(QKeyEvent* event) {
   if (!isEnabled()) return;
   if (IsEnterKey(event->key())) {
     if (!event->isAutoRepeat()) {
-      QPointer<BoxControl> self(this);
-      RaiseKeyDown(event->modifiers());
-      if (self) RaiseKeyUp(event->modifiers());
+      if (RaiseKeyDown(event->modifiers())) RaiseKeyUp(event->modifiers());
     }
     return;
   }

@@ -17,6 +17,10 @@
 // on key press and release, both with Button 1 and the button's centre as
 // position. The focus policy is Qt::TabFocus, so a click does not take the
 // keyboard away from the window's other controls.
+//
+// A handler of MouseDown that opens a modal window (a message box) takes
+// the release away from the button; the button then ends the press itself
+// once that window has closed: it looks released and raises MouseUp.
 
 #include <QPixmap>
 #include <QString>
@@ -97,7 +101,12 @@ class BoxControl : public QWidget {
   void Redraw();
   int TwipsX(double px) const;
   int TwipsY(double py) const;
-  void RaiseKeyDown(Qt::KeyboardModifiers mods);
+  // Shows the pressed look and raises MouseDown. When the handler opened a
+  // modal window, which takes the release, the press ends at once (released
+  // look, MouseUp) and the result is false; false also when the handler
+  // deleted the button. True while the press goes on.
+  bool RaiseDown(int button, int shift, int x, int y);
+  bool RaiseKeyDown(Qt::KeyboardModifiers mods);
   void RaiseKeyUp(Qt::KeyboardModifiers mods);
 
   QString caption_;
@@ -110,6 +119,7 @@ class BoxControl : public QWidget {
   QPixmap picture_;
   QRect captionRect_;
   bool spaceHeld_ = false;
+  bool endedByModal_ = false;  // the last press was ended by a modal window
 };
 
 }  // namespace qv

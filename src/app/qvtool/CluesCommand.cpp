@@ -1,0 +1,42 @@
+// qvtool clues FILE N --out OUT.txt [--meanings FILE]: the clue text file
+// of puzzle N, as the game's "Clues to File" writes it.
+#include <cstdio>
+
+#include "app/qvtool/Commands.h"
+#include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/ExportSupport.h"
+#include "files/ClueSheet.h"
+
+namespace qvtool {
+
+namespace {
+constexpr const char* kUsage = "usage: qvtool clues FILE N --out OUT.txt [--meanings FILE]\n";
+}  // namespace
+
+int RunClues(const std::vector<std::string>& args) {
+  ExportArgs a;
+  int n = 0;
+  if (!ParseExportArgs("clues", args, {"--out", "--meanings"}, {}, a) || a.positional.size() != 2 ||
+      !a.Has("--out")) {
+    std::fprintf(stderr, "%s", kUsage);
+    return 2;
+  }
+  if (!ParsePuzzleNumber("clues", a.positional[1], n)) return 2;
+  const std::string file = FullPath(a.positional[0]);
+  const std::string out = a.options["--out"];
+  const std::string meanings = a.Has("--meanings") ? a.options["--meanings"] : ProgramFolder() + "/mean3456.txt";
+
+  qv::BoardModel board;
+  if (!ReadPuzzle("clues", file, n, board, meanings)) return 1;
+  const qv::PrintContext context = ExportContext(file, n);
+  std::string error;
+  if (!qv::WriteCluesFile(out, board, context, &error)) {
+    std::fprintf(stderr, "qvtool clues: cannot write %s: %s\n", out.c_str(), error.c_str());
+    return 2;
+  }
+  std::printf("%s: %zu lines, the clues of puzzle %d of %s\n", out.c_str(),
+              qv::CluesFileLines(board, context).size(), n, file.c_str());
+  return 0;
+}
+
+}  // namespace qvtool

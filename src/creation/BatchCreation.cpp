@@ -1,0 +1,109 @@
+#include "creation/BatchCreation.h"
+
+#include "creation/BatchGenerator.h"
+#include "creation/DictionaryFile.h"
+#include "creation/MeaningLookup.h"
+#include "platform/TextFile.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kOutputName = "puz-18sepsize17D.txt";
+constexpr const char* kDictionaryName = "english3.txt";
+constexpr const char* kMeaningsName = "mean3456.txt";
+
+std::string InFolder(const std::string& folder, const char* name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// Why a file cannot be read, for messages.
+std::string ReadProblem(const std::string& path) {
+  LineReader reader(path);
+  return reader.IsOpen() ? std::string("read error") : reader.Error();
+}
+
+// Lets the reading yield and be cancelled without reporting its own status.
+class QuietFeedback : public Feedback {
+ public:
+  explicit QuietFeedback(Feedback& outer) : outer_(outer) {}
+  void Yield() override { outer_.Yield(); }
+  bool CancelRequested() override { return outer_.CancelRequested(); }
+
+ private:
+  Feedback& outer_;
+};
+
+}  // namespace
+
+std::string BatchOutputFile(const std::string& folder) { return InFolder(folder, kOutputName); }
+std::string BatchDictionaryFile(const std::string& folder) { return InFolder(folder, kDictionaryName); }
+std::string BatchMeaningsFile(const std::string& folder) { return InFolder(folder, kMeaningsName); }
+
+bool LoadWordData(WordStore& store, const std::string& dictPath, const std::string& meaningsPath,
+                  Feedback& feedback, std::string& message) {
+  if (!ReadDictionary(store, dictPath, feedback)) {
+    message = feedback.CancelRequested() ? "Puzzle creation cancelled"
+                                         : "cannot read dictionary " + dictPath + ": " + ReadProblem(dictPath);
+    return false;
+  }
+  if (!ReadMeanings(store, meaningsPath, feedback)) {
+    message = "cannot read meanings file " + meaningsPath + ": " + ReadProblem(meaningsPath);
+    return false;
+  }
+  return true;
+}
+
+bool CanAppendTo(const std::string& path, std::string& message) {
+  LineWriter writer(path, LineWriter::Mode::Append);
+  if (!writer.IsOpen() || !writer.Close()) {
+    message = "cannot write " + path + ": " + writer.Error();
+    return false;
+  }
+  return true;
+}
+
+bool AppendRecords(const std::vector<std::string>& records, const std::string& path,
+                   std::string& message) {
+  LineWriter writer(path, LineWriter::Mode::Append);
+  if (!writer.IsOpen()) {
+    message = "cannot write " + path + ": " + writer.Error();
+    return false;
+  }
+  for (const auto& record : records) writer.WriteLine(record);
+  if (!writer.Close()) {
+    message = "error writing " + path + ": " + writer.Error();
+    return false;
+  }
+  return true;
+}
+
+BatchOutcome CreateBatch(const std::string& folder, uint64_t seed, int jobs, Feedback& progress) {
+  BatchOutcome outcome;
+  outcome.outputPath = BatchOutputFile(folder);
+  // Appending to its own word data would ruin it for every later batch.
+  for (const std::string& input : {BatchDictionaryFile(folder), BatchMeaningsFile(folder)}) {
+    if (SameFile(outcome.outputPath, input)) {
+      outcome.fileProblem = true;
+      outcome.message = "the output " + outcome.outputPath + " is the input " + input + " itself; nothing was done";
+      return outcome;
+    }
+  }
+  WordStore store;
+  QuietFeedback reading(progress);
+  if (!LoadWordData(store, BatchDictionaryFile(folder), BatchMeaningsFile(folder), reading,
+                    outcome.message) ||
+      !CanAppendTo(outcome.outputPath, outcome.message)) {
+    outcome.fileProblem = !progress.CancelRequested();
+    return outcome;
+  }
+  const std::vector<std::string> records =
+      GenerateRecords(store, kBatchBoardSize, kBatchPuzzleCount, seed, jobs, progress, &outcome.message);
+  if (records.empty()) return outcome;
+  outcome.ok = AppendRecords(records, outcome.outputPath, outcome.message);
+  outcome.fileProblem = !outcome.ok;
+  return outcome;
+}
+
+}  // namespace qv

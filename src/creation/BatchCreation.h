@@ -1,0 +1,57 @@
+#pragma once
+// The batch of puzzles the program makes on request, from the main window
+// and by `qvtool batch`: 2000 puzzles of board size 17 made from the
+// dictionary and the meanings file in the program's folder and appended to
+// one puzzle file there. The word data is read into a store of the batch's
+// own, so the player's dictionary and board are left as they are.
+//
+// Also the steps the puzzle-making commands share: reading word data and
+// appending record lines.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "creation/WordStore.h"
+#include "platform/Feedback.h"
+
+namespace qv {
+
+constexpr int kBatchBoardSize = 17;
+constexpr int kBatchPuzzleCount = 2000;
+
+// The batch's files in the program's folder (given with or without a
+// trailing "/"). The output file is named here and nowhere else.
+std::string BatchOutputFile(const std::string& folder);
+std::string BatchDictionaryFile(const std::string& folder);
+std::string BatchMeaningsFile(const std::string& folder);
+
+// Reads a dictionary and a meanings file into `store`; false with a message
+// ("cannot read dictionary PATH: why") when either cannot be read. Stops
+// with false when `feedback` asks to cancel.
+bool LoadWordData(WordStore& store, const std::string& dictPath, const std::string& meaningsPath,
+                  Feedback& feedback, std::string& message);
+
+// Opens `path` for appending (creating it) to learn early whether records
+// can be written there; false with a message when not.
+bool CanAppendTo(const std::string& path, std::string& message);
+
+// Appends the records to `path` as lines ended by CR LF; false with a
+// message when they cannot all be written.
+bool AppendRecords(const std::vector<std::string>& records, const std::string& path,
+                   std::string& message);
+
+struct BatchOutcome {
+  bool ok = false;
+  bool fileProblem = false;  // a file could not be read or written (else the making failed)
+  std::string message;       // why not, when !ok
+  std::string outputPath;  // the file appended to
+};
+
+// Makes the batch on `jobs` threads (0 or less: one per core) from `seed`.
+// `progress` gets Status with the number of puzzles made so far, Yield
+// while it waits, and is polled for a cancel, as GenerateRecords does.
+// Nothing is appended unless every puzzle was made.
+BatchOutcome CreateBatch(const std::string& folder, uint64_t seed, int jobs, Feedback& progress);
+
+}  // namespace qv

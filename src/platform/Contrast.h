@@ -1,0 +1,26 @@
+#pragma once
+// How well a text colour reads on a background: relative luminance and the
+// contrast ratio of two colours (1 for equal colours up to 21 for black on
+// white), and the choice of a text colour that reads well on a background.
+// Colours are RGB values (red + 256 * green + 65536 * blue).
+
+#include "platform/Colour.h"
+
+namespace qv {
+
+// The contrast a text needs against its background to read comfortably.
+constexpr double kReadableContrast = 4.5;
+
+// 0 for black up to 1 for white, weighting red, green and blue by how bright
+// the eye sees them (after undoing the screen's gamma).
+double RelativeLuminance(Colour c);
+
+// (lighter + 0.05) / (darker + 0.05) of the two luminances.
+double ContrastRatio(Colour a, Colour b);
+
+// The text colour to use on `background`: `preferred` when it has at least
+// kReadableContrast there, otherwise white, or `preferred` again when that
+// still reads better than white does.
+Colour ReadableTextColour(Colour background, Colour preferred);
+
+}  // namespace qv

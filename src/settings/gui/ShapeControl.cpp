@@ -1,0 +1,43 @@
+#include "settings/gui/ShapeControl.h"
+
+#include <QPainter>
+
+#include "platform/gui/ControlColour.h"
+
+namespace qv {
+
+namespace {
+constexpr int kTextRoom = 44;  // pixels kept at the right for the width text
+}  // namespace
+
+ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeControl::SetBorderColor(Colour c) {
+  border_ = c;
+  update();
+}
+
+void ShapeControl::SetFillColor(Colour c) {
+  fill_ = c;
+  update();
+}
+
+void ShapeControl::SetBorderWidth(int pixels) {
+  width_ = pixels;
+  update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int barWidth = qMax(1, width() - kTextRoom);
+  const QRect bar(0, (height() - width_) / 2, barWidth, qMax(1, width_));
+  // The border as the board draws it: a line of that width in that colour.
+  p.fillRect(bar, ToQColor(border_));
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(QRect(barWidth, 0, width() - barWidth, height()), Qt::AlignCenter,
+             QString("%1 px").arg(width_));
+}
+
+}  // namespace qv

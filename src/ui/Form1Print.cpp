@@ -1,0 +1,211 @@
+// Printing the puzzle, a range of the puzzle file and the clues, the clue
+// text file, and the clipboard copies.
+#include <QMessageBox>
+#include <QPrinter>
+
+#include "creation/MeaningLookup.h"
+#include "files/ClueSheet.h"
+#include "files/PrintRange.h"
+#include "files/PuzzleFiles.h"
+#include "files/PuzzlePrinting.h"
+#include "files/gui/ClipboardCopy.h"
+#include "files/gui/PrntForm.h"
+#include "files/gui/clsPrintDialog.h"
+#include "platform/gui/BusyCursor.h"
+#include "platform/gui/PainterSurface.h"
+#include "platform/gui/PrinterSurface.h"
+#include "platform/gui/Printers.h"
+#include "platform/gui/ScreenUnits.h"
+#include "ui/Form1.h"
+#include "ui/Form1Printing.h"
+#include "ui/MsgIcons.h"
+#include "ui/SchemePaint.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kYes = 6;
+constexpr int kPrinterPicturePx = 24;
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+Form1Printing::Form1Printing() = default;
+Form1Printing::~Form1Printing() = default;
+
+void Form1::CreatePrinting() {
+  printing_ = std::make_unique<Form1Printing>();
+  printing_->PrintDialog = std::make_unique<clsPrintDialog>([this]() -> QPrinter& { return Printer(); });
+}
+
+QPrinter& Form1::Printer() {
+  if (!printing_->printer) printing_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printing_->printer;
+}
+
+clsPrintDialog& Form1::PrintDialog() { return *printing_->PrintDialog; }
+
+const PainterSurface* Form1::Picture2() const { return printing_->Picture2.get(); }
+
+PrintContext Form1::CurrentPrintContext() const {
+  PrintContext context;
+  context.FontName = state_.settings.FontName;
+  context.FontSize = state_.settings.FontSize;
+  context.BorderWidth = state_.settings.BorderWidth;
+  context.ProductName = state_.ProductName;
+  context.PuzFile = state_.puzzle.PuzFile;
+  context.PuzNo = state_.puzzle.PuzNo;
+  return context;
+}
+
+bool Form1::AskOverwrite(const std::string& path) {
+  return ConfirmOverwrite(path, [this](const std::string& question) {
+           return QMessageBox::question(this, QString::fromStdString(state_.ProductName),
+                                        QString::fromStdString(question),
+                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+         }) == 1;
+}
+
+bool Form1::PreparePrintTarget(PrintTarget& target, const std::string& title) {
+  QPrinter& printer = Printer();
+  printer.setDocName(QString::fromStdString(state_.ProductName + " " + title));
+  target = PrintTarget{};
+  if (NeedsPdfFileName(printer)) {
+    // No printer to print on: the printout goes to a PDF file the player
+    // names, for this printout only.
+    std::string path = ChooseFile("Select a PDF file to print to", "*.pdf", "SAVE");
+    if (IsBlank(path)) return false;
+    AddExtension(path, "pdf");
+    if (!AskOverwrite(path)) return false;
+    UsePdfFile(printer, path);
+    target.forThisJob = true;
+  }
+  if (printer.outputFormat() == QPrinter::PdfFormat) target.pdfFile = printer.outputFileName().toStdString();
+  return true;
+}
+
+void Form1::FinishPrintTarget(const PrintTarget& target) {
+  if (target.forThisJob) Printer().setOutputFileName(QString());
+}
+
+void Form1::PrintPuzzleAndSolutionCommand() {
+  if (MsgboxA("Print current puzzle and its solution?", "vbquestion+vbyesno") != kYes) return;
+  PrintTarget target;
+  if (!PreparePrintTarget(target, "puzzle")) return;
+  std::string error;
+  bool printed = false;
+  {
+    BusyCursor busy;
+    PrinterSurface printer(Printer());
+    printed = PrintPuzzleAndSolution(printer, state_.board, CurrentPrintContext(), &error);
+  }
+  FinishPrintTarget(target);
+  if (!printed) {
+    MsgboxA(PrintFailedMessage("puzzle", error), "vbok+vbcritical");
+  } else if (!target.pdfFile.empty()) {
+    MsgboxA(PrintedToFileMessage("Puzzle", target.pdfFile), "vbinformation+vbok");
+  }
+}
+
+PrntForm& Form1::PrintForm() {
+  if (!printing_->form) {
+    printing_->form = std::make_unique<PrntForm>(
+        *printing_->PrintDialog,
+        [this](const std::string& message, const std::string& style) { return MsgboxA(message, style); },
+        this);
+    printing_->form->SetPrinterPicture(MsgIconPixmap(MsgIcon::Print, kPrinterPicturePx, devicePixelRatioF()));
+    PaintPrintRangeWindow(printing_->form.get(), state_.SchemeColours, state_.ButtonColourIndex,
+                          state_.TextColour);
+  }
+  return *printing_->form;
+}
+
+void Form1::PrintPuzzleFileCommand() {
+  const PuzzleState& p = state_.puzzle;
+  // The run marks itself busy; it waits while something else does.
+  if (p.PuzCount == 0 || Busy()) return;
+  PrntForm& form = PrintForm();
+  form.SetPrinterName(PrinterDeviceName(Printer()));
+  form.SetPuzFile(p.PuzFile);
+  form.SetPuzCount(p.PuzCount);
+  form.SetTag("X");
+  form.exec();
+  eventYield_.Now();
+  const bool accepted = form.Tag() == "Y";
+  const bool current = form.CurrentPuzzleChosen();
+  const std::string rangeTag = form.RangeTag().toStdString();
+  if (form.Unloaded()) printing_->form.reset();
+  if (!accepted) return;
+
+  int first = p.PuzNo, last = p.PuzNo;
+  if (!current && !ParseRangeTag(rangeTag, first, last)) return;
+  PrintTarget target;
+  if (!PreparePrintTarget(target, "puzzles")) return;
+  RangePrintResult result;
+  {
+    BusyCursor busy;
+    SetBusy(true);
+    PrinterSurface printer(Printer());
+    result = PrintPuzzleRange(printer, state_.board, CurrentPrintContext(), first, last, p.PuzCount, *this);
+    SetBusy(false);
+  }
+  FinishPrintTarget(target);
+  if (!result.ok) {
+    MsgboxA(PrintFailedMessage("puzzles", result.error), "vbok+vbcritical");
+  } else {
+    MsgboxA(RangePrintedMessage(result.printed, target.pdfFile), "vbinformation+vbok");
+  }
+  if (closePending_) close();
+}
+
+void Form1::PrintCluesCommand() {
+  if (MsgboxA("Print current clues to printer?", "vbquestion+vbyesno") != kYes) return;
+  PrintTarget target;
+  if (!PreparePrintTarget(target, "clues")) return;
+  bool printed = false;
+  std::string error;
+  {
+    BusyCursor busy;
+    PrinterSurface printer(Printer());
+    PrintClues(printer, state_.board, CurrentPrintContext(), kClueSheetX0, kClueSheetY0);
+    printed = printer.EndDoc();
+    error = printer.PageError();
+  }
+  FinishPrintTarget(target);
+  if (!printed) {
+    MsgboxA(PrintFailedMessage("clues", error), "vbok+vbcritical");
+  } else if (!target.pdfFile.empty()) {
+    MsgboxA(PrintedToFileMessage("Clues", target.pdfFile), "vbinformation+vbok");
+  }
+  eventYield_.Now();
+}
+
+void Form1::CluesToFileCommand() {
+  std::string path = ChooseFile("Select output file", "*.txt", "SAVE");
+  if (IsBlank(path)) return;
+  AddExtension(path, "txt");
+  if (!AskOverwrite(path)) return;
+  std::string error;
+  bool written = false;
+  {
+    BusyCursor busy;
+    ReadMeanings(state_.words, state_.MeaningsFile(), *this);
+    written = WriteCluesFile(path, state_.board, CurrentPrintContext(), &error);
+  }
+  if (!written) {
+    MsgboxA(CluesNotWrittenMessage(path, error), "vbok+vbcritical");
+    return;
+  }
+  MsgboxA(CluesWrittenMessage(path), "vbinformation+vbok");
+}
+
+void Form1::CopyToClipboardCommand(bool solution) {
+  auto& picture = printing_->Picture2;
+  if (!picture) picture = std::make_unique<PainterSurface>(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY(), 1.0);
+  DrawPicture2(*picture, state_.board, CurrentPrintContext(), solution);
+  SavePic(*picture);
+}
+
+}  // namespace qv

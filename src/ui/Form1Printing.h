@@ -1,0 +1,38 @@
+#pragma once
+// What the main window keeps for printing and the clipboard: the program's
+// printer, the printer dialog, the print window and the off-screen picture.
+
+#include <memory>
+#include <string>
+
+class QPrinter;
+
+namespace qv {
+
+class clsPrintDialog;
+class PainterSurface;
+class PrntForm;
+
+// Where one printout goes: a PDF file ("" for a printer), and whether that
+// file was named for this printout only.
+struct PrintTarget {
+  std::string pdfFile;
+  bool forThisJob = false;
+};
+
+struct Form1Printing {
+  Form1Printing();
+  ~Form1Printing();
+
+  // The program's printer, made on first use (the system's default printer,
+  // or a PDF file when none is installed).
+  std::unique_ptr<QPrinter> printer;
+  // PrintDialog: lives from start-up to shutdown.
+  std::unique_ptr<clsPrintDialog> PrintDialog;
+  // The print window, made on first use; made anew after its close box.
+  std::unique_ptr<PrntForm> form;
+  // The off-screen canvas of the clipboard copies.
+  std::unique_ptr<PainterSurface> Picture2;
+};
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+// Painting the program's windows in scheme colours (the box button's own
+// painting is in ui/controls/ButtonPaint.h).
+
+#include "platform/Colour.h"
+#include "settings/ColourScheme.h"
+#include "ui/controls/ButtonPaint.h"
+
+class QWidget;
+
+namespace qv {
+
+// The print-range window PrntForm: its background and frames, labels and
+// option buttons on the window colour, its buttons and range field on the
+// button colour. Controls it does not have are passed over.
+void PaintPrintRangeWindow(QWidget* prntForm, const SchemeTable& colours, int buttonIndex,
+                           Colour text);
+
+}  // namespace qv

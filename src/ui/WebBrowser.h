@@ -1,0 +1,40 @@
+#pragma once
+// A control that shows a local HTML page: it hosts the toolkit's HTML viewer
+// (a child named "webctl") over its whole area and navigates it to its Url.
+// A page that cannot be found shows the viewer's own not-found page.
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace qv {
+
+class WebBrowser : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit WebBrowser(QWidget* parent = nullptr);
+
+  QString Url() const { return url_; }
+  // Stores the address and shows the page it names.
+  void SetUrl(const QString& url);
+
+  QTextBrowser* Viewer() const { return webctl_; }
+  // False while the viewer shows its not-found page.
+  bool PageFound() const { return found_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QTextBrowser* webctl_ = nullptr;
+  QString url_;
+  bool found_ = false;
+};
+
+// The address of the help page of a program folder (ending in "/"):
+// file:/// followed by the folder and "quilvane.htm".
+QString HelpPageAddress(const std::string& appFolder);
+
+}  // namespace qv

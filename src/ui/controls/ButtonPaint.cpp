@@ -1,0 +1,14 @@
+#include "ui/controls/ButtonPaint.h"
+
+#include "platform/gui/ControlPaint.h"
+#include "ui/controls/BoxControl.h"
+
+namespace qv {
+
+void PaintButton(BoxControl* button, Colour face, Colour text) {
+  if (!button) return;
+  button->SetBackColor(face);
+  button->SetForeColor(TextColourOn(face, text));
+}
+
+}  // namespace qv

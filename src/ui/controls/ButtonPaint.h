@@ -1,0 +1,13 @@
+#pragma once
+// Painting the program's own push button in scheme colours.
+
+#include "platform/Colour.h"
+
+namespace qv {
+
+class BoxControl;
+
+// The face colour, and a caption colour that reads on it.
+void PaintButton(BoxControl* button, Colour face, Colour text);
+
+}  // namespace qv

@@ -1,0 +1,120 @@
+// qvtool's export commands run as a real program: the PDF, the picture and
+// the clue file they write are the game's own, and their exit statuses.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <filesystem>
+
+#include "app/Form1Fixture.h"
+#include "common/Commands.h"
+#include "common/NoPrinters.h"
+
+namespace {
+
+using namespace qvtest;
+
+CommandRun Qvtool(const std::string& args) { return RunCommand(QV_BIN_DIR "/qvtool " + args); }
+
+class QvtoolExportTest : public Form1Fixture {
+ protected:
+  static void SetUpTestSuite() { HideInstalledPrinters(); }
+  void SetUp() override {
+    Form1Fixture::SetUp();
+    file = WritePuzzles(7);
+  }
+  std::string file;
+};
+
+TEST_F(QvtoolExportTest, PrintWritesOnePagePerPuzzle) {
+  const std::string pdf = dir.File("range.pdf");
+  CommandRun run = Qvtool("print " + Quoted(file) + " --range 5-10 --pdf " + Quoted(pdf));
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find(pdf + ": 3 pages, puzzles 5 to 7 of " + file), std::string::npos) << run.out;
+  EXPECT_EQ(PdfPages(pdf), 3);
+  EXPECT_NE(PdfText(pdf).find("Quilvane Puzzle ...quilvane.example.org - Puz# 6:" + file), std::string::npos);
+
+  run = Qvtool("print " + Quoted(file) + " --pdf " + Quoted(dir.File("all.pdf")));
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(PdfPages(dir.File("all.pdf")), 7);
+}
+
+TEST_F(QvtoolExportTest, PrintSkipsAnUnreadablePuzzleAndSaysSo) {
+  std::vector<std::string> lines = ShippedPuzzles(3);
+  lines[1] = "22;broken";
+  WriteLines(file, lines);
+  const std::string pdf = dir.File("out.pdf");
+  const CommandRun run = Qvtool("print " + Quoted(file) + " --pdf " + Quoted(pdf));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("puzzle 2 of " + file + " could not be read"), std::string::npos) << run.out;
+  EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+TEST_F(QvtoolExportTest, ExitStatuses) {
+  const std::string pdf = Quoted(dir.File("x.pdf"));
+  const std::string png = Quoted(dir.File("x.png"));
+  const std::string txt = Quoted(dir.File("x.txt"));
+  const std::string f = Quoted(file);
+  const std::string missing = Quoted(dir.File("missing.txt"));
+  const std::string noFolder = dir.File("no-such-folder/");
+  const std::pair<std::string, int> cases[] = {
+      {"print " + f, 2},                                        // no --pdf
+      {"print " + f + " --range 8-9 --pdf " + pdf, 2},          // beyond the file
+      {"print " + f + " --range 10-5 --pdf " + pdf, 2},
+      {"print " + f + " --pdf " + Quoted(noFolder + "x.pdf"), 2},
+      {"print " + missing + " --pdf " + pdf, 1},
+      {"print " + f + " --colour red --pdf " + pdf, 2},
+      {"picture " + f + " 0 --png " + png, 2},
+      {"picture " + f + " one --png " + png, 2},
+      {"picture " + f + " 8 --png " + png, 1},
+      {"picture " + f + " 1 --png " + Quoted(noFolder + "x.png"), 2},
+      {"picture " + f + " 1", 2},
+      {"clues " + f + " 9 --out " + txt, 1},
+      {"clues " + f + " 1 --out " + Quoted(noFolder + "x.txt"), 2},
+      {"clues " + f + " 1 --out " + txt + " --meanings " + missing, 1},
+      {"clues " + f + " --out " + txt, 2},
+  };
+  for (const auto& [args, status] : cases) {
+    const CommandRun run = Qvtool(args);
+    EXPECT_EQ(run.status, status) << args << "\n" << run.out;
+    EXPECT_FALSE(run.out.empty()) << args;  // it says why
+  }
+  EXPECT_NE(Qvtool("print " + f + " --range 8-9 --pdf " + pdf).out.find("Print range not correct"), std::string::npos);
+}
+
+TEST_F(QvtoolExportTest, PictureIsTheGamesClipboardPicture) {
+  Start();
+  for (bool solution : {false, true}) {
+    const std::string png = dir.File(solution ? "solution.png" : "puzzle.png");
+    const CommandRun run = Qvtool("picture " + Quoted(file) + " 1 " + (solution ? "--solution " : "") + "--png " +
+                                  Quoted(png));
+    ASSERT_EQ(run.status, 0) << run.out;
+    window->CopyToClipboardCommand(solution);
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage written = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(written.size(), copied.size());
+    EXPECT_EQ(written, copied) << "the same drawing, pixel for pixel";
+    EXPECT_NE(run.out.find(std::to_string(written.width()) + " x " + std::to_string(written.height()) + " pixels"),
+              std::string::npos) << run.out;
+  }
+}
+
+TEST_F(QvtoolExportTest, CluesAreTheGamesClueFile) {
+  Start();
+  Click("cmdarrow2");  // puzzle 2
+  const std::string fromGame = dir.File("game.txt");
+  ModalAnswer answer({TypeFileName(fromGame), qvtest::Click("Ok")});
+  window->CluesToFileCommand();
+  ASSERT_TRUE(answer.Done());
+  const std::string fromTool = dir.File("tool.txt");
+  const CommandRun run = Qvtool("clues " + Quoted(file) + " 2 --out " + Quoted(fromTool));
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string bytes = ReadBytes(fromTool);
+  EXPECT_EQ(bytes, ReadBytes(fromGame));
+  size_t lines = 0;
+  for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 4u + State().board.WordCount + 2u);
+  EXPECT_NE(run.out.find(fromTool + ": " + std::to_string(lines) + " lines, the clues of puzzle 2 of " + file),
+            std::string::npos) << run.out;
+}
+
+}  // namespace

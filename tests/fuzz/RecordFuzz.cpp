@@ -1,0 +1,37 @@
+// The puzzle record reader: it agrees with reading the record the plain
+// way, the one-pass rewriter agrees with reading and writing it, and a
+// sound record round-trips through writing and reading.
+#include <cstdint>
+#include <string>
+
+#include "board/PuzzleRecord.h"
+#include "common/PlainRecord.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string line(reinterpret_cast<const char*>(data), size);
+  qv::PuzzleRecord record, plain;
+  const bool sound = qv::ParsePuzzleRecord(line, record);
+  FUZZ_CHECK(sound == qvtest::PlainParsePuzzleRecord(line, plain));
+  std::string rewritten;
+  FUZZ_CHECK(sound == qv::RewritePuzzleRecord(line, rewritten));
+  if (!sound) return 0;
+  FUZZ_CHECK(qvtest::SameRecord(record, plain));
+
+  qv::BoardModel board;
+  qv::ApplyPuzzleRecord(board, record);
+  const std::string written = qv::FormatPuzzleRecord(board);
+  FUZZ_CHECK(written == qv::FormatPuzzleRecord(record));
+  FUZZ_CHECK(written == rewritten);
+  FUZZ_CHECK(qv::ExpandDotRuns(qv::CompressDotRuns(record.grid)) == record.grid);
+
+  qv::PuzzleRecord again;
+  FUZZ_CHECK(qv::ParsePuzzleRecord(written, again));
+  qv::BoardModel reread;
+  qv::ApplyPuzzleRecord(reread, again);
+  FUZZ_CHECK(reread.SolLetter == board.SolLetter);
+  FUZZ_CHECK(reread.Word == board.Word);
+  FUZZ_CHECK(reread.MeaningNo == board.MeaningNo);
+  FUZZ_CHECK(qv::FormatPuzzleRecord(reread) == written);
+  return 0;
+}

@@ -1,0 +1,245 @@
+// The options window under real clicks: the steps at their limits, the
+// swatches, the scheme preview and Apply.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <memory>
+
+#include "common/ModalAnswer.h"
+#include "common/TestFiles.h"
+#include "platform/gui/ControlColour.h"
+#include "platform/gui/ControlPaint.h"
+#include "settings/ColourShades.h"
+#include "settings/gui/ColPik.h"
+#include "settings/gui/Form2.h"
+#include "ui/controls/BoxControl.h"
+
+namespace {
+
+using qv::Colour;
+using qv::Rgb;
+
+std::vector<std::string> SchemeSection(const std::string& header, const std::string& window,
+                                       const std::string& button) {
+  return {header,  "0;0;0",   "255;255;255", window,   "250;250;250", button, "100;100;100",
+          "1;1;1", "2;2;2",   "3;3;3",       "4;4;4",  "5;5;5",       "6;6;6", "7;7;7"};
+}
+
+class Form2Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto lines = SchemeSection("xp.col", "236;233;216", "220;215;195");
+    auto ocean = SchemeSection("ocean.col", "214;232;245", "160;200;228");
+    lines.insert(lines.end(), ocean.begin(), ocean.end());
+    qvtest::WriteLines(dir.File("all.col"), lines);
+    settings = qv::DefaultSettings(dir.Path() + "/");
+    colours = qv::StartSchemeColours();
+    form = std::make_unique<qv::Form2>(qv::OptionsBinding{settings, colours, hexShrink, dir.File("all.col"),
+                                                          "Quilvane", Rgb(2, 2, 2), [this] { ++reapplied; }});
+    form->FillFontList(QFontDatabase::families());
+    form->FillSchemeList({"xp", "ocean", "default", "nosuch"});
+  }
+  void TearDown() override { form.reset(); }
+
+  // Shows the window afresh, so that it fills itself from the settings. (Not
+  // modal here, so that the messages it opens are the modal windows.)
+  void Show() {
+    form->hide();
+    form->setWindowModality(Qt::NonModal);
+    form->show();
+  }
+  // A control by name; the swatches are looked for in their group, since
+  // the colour picker has a Label1 and a Label2 of its own.
+  template <typename T>
+  T* Get(const char* name) {
+    QObject* within = form.get();
+    if (std::string(name).rfind("Label", 0) == 0 && std::string(name) != "Label7")
+      within = form->findChild<QGroupBox*>("Frame5");
+    T* w = within->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void Click(const char* name, Qt::MouseButton b = Qt::LeftButton) { qvtest::MouseClick(Get<QWidget>(name), b); }
+  Colour Swatch(const char* name) { return qv::FromQColor(Get<QLabel>(name)->palette().color(QPalette::Window)); }
+  void ChooseScheme(const QString& shortName) {
+    QComboBox* combo = Get<QComboBox>("Combo1");
+    for (int i = 0; i <= combo->count() && combo->currentText() != shortName; ++i)
+      qvtest::KeyClick(combo, combo->findText(shortName) > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(combo->currentText(), shortName);
+  }
+  // Picks a colour of the picker's palette by clicking it.
+  Colour PickPaletteColour(int row, int column) {
+    auto* picker = Get<qv::ColPik>("ColPik1");
+    const qv::TwipsBox b = qv::PaletteBox(row, column);
+    const QPoint at(static_cast<int>((b.left + b.right) / 2.0 / picker->Surface().TwipsPerPixelX()),
+                    static_cast<int>((b.top + b.bottom) / 2.0 / picker->Surface().TwipsPerPixelY()));
+    qvtest::MouseClick(picker, Qt::LeftButton, {}, at);
+    return qv::ClassicColour(4 * (row - 1) + (column - 1));
+  }
+
+  qvtest::TempDir dir;
+  qv::Settings settings;
+  qv::SchemeTable colours{};
+  int hexShrink = 5;
+  int reapplied = 0;
+  std::unique_ptr<qv::Form2> form;
+};
+
+TEST_F(Form2Test, WindowAndHoverTexts) {
+  Show();
+  EXPECT_EQ(form->windowTitle(), "Quilvane Options");
+  const std::pair<const char*, const char*> tips[] = {
+      {"Label5", "Set Hex Fill Colour; select colour first"},
+      {"Label4", "Set User Colour; select colour first"},
+      {"Label3", "Set Grid Colour; select colour first"},
+      {"Label1", "Set Border Colour; select colour first"},
+      {"Label2", "Set Fixed Letters Colour; select colour first"},
+      {"Label7", "Left-Rightclick to set font size"},
+      {"frame2", "Click to set hexagon border width"},
+  };
+  for (const auto& [name, tip] : tips) EXPECT_EQ(Get<QWidget>(name)->toolTip(), tip) << name;
+  const std::pair<const char*, const char*> groups[] = {
+      {"Frame3", "Fonts"}, {"frame2", "Border"}, {"Frame5", "Colours"}, {"Frame4", "Select Colour"},
+      {"Frame1", "Colour Scheme: xp.col"}};
+  for (const auto& [name, title] : groups) EXPECT_EQ(Get<QGroupBox>(name)->title(), title) << name;
+  EXPECT_EQ(Get<qv::BoxControl>("Command1")->Caption(), "Apply changes");
+  EXPECT_EQ(Get<qv::BoxControl>("Command2")->Caption(), "Close this window");
+  EXPECT_EQ(Get<qv::BoxControl>("cmdadjust4")->Caption(), "+-");
+  EXPECT_EQ(Get<QComboBox>("Combo1")->currentText(), "xp");
+  EXPECT_EQ(Get<QListWidget>("List2")->count(), QFontDatabase::families().size());
+}
+
+TEST_F(Form2Test, FontSizeAndBorderWidthStepsAtTheirLimits) {
+  struct Case {
+    const char* target;  // Label7: font size; frame2: border width
+    int start;
+    Qt::MouseButton button;
+    int expected;
+  };
+  const Case cases[] = {
+      {"Label7", 8, Qt::RightButton, 8},  {"Label7", 32, Qt::LeftButton, 32},
+      {"Label7", 10, Qt::LeftButton, 11}, {"Label7", 10, Qt::RightButton, 9},
+      {"frame2", 20, Qt::LeftButton, 1},  {"frame2", 1, Qt::RightButton, 1},
+      {"frame2", 5, Qt::LeftButton, 6},   {"frame2", 5, Qt::RightButton, 4},
+  };
+  for (const Case& c : cases) {
+    const bool font = std::string(c.target) == "Label7";
+    (font ? settings.FontSize : settings.BorderWidth) = c.start;
+    Show();
+    Click(c.target, c.button);
+    Click("Command1");
+    EXPECT_EQ(font ? settings.FontSize : settings.BorderWidth, c.expected)
+        << c.target << " from " << c.start << " button " << c.button;
+  }
+}
+
+TEST_F(Form2Test, ButtonColourStepAtItsLimits) {
+  struct Case {
+    Qt::MouseButton button;
+    Colour expected;
+  };
+  for (const Case& c : {Case{Qt::RightButton, Rgb(255, 15, 138)}, Case{Qt::LeftButton, Rgb(240, 10, 118)}}) {
+    colours[qv::kButtonEntry] = Rgb(250, 5, 128);
+    colours[qv::kSavedButtonEntry] = 0;
+    Show();
+    Click("cmdadjust4", c.button);
+    EXPECT_EQ(colours[qv::kButtonEntry], c.expected);
+    EXPECT_EQ(colours[qv::kSavedButtonEntry], c.expected);  // kept as the saved button colour
+    EXPECT_EQ(Get<qv::BoxControl>("Command1")->BackColor(), c.expected);
+  }
+}
+
+TEST_F(Form2Test, SwatchesTakeThePickedColourAndBlackBeforeAnyPick) {
+  Show();
+  EXPECT_EQ(form->SelectedColour(), 0);
+  Click("Label5");                    // hexagon fill, before any pick
+  Click("Label2", Qt::RightButton);   // only a left click sets the other swatches
+  Click("Label1", Qt::RightButton);   // the border swatch takes any button
+  EXPECT_EQ(Swatch("Label5"), Rgb(0, 0, 0));
+  EXPECT_EQ(Swatch("Label2"), settings.FixedColour);
+  const Colour green = PickPaletteColour(3, 3);
+  EXPECT_EQ(form->SelectedColour(), green);
+  Click("Label4");
+  Click("Label1", Qt::MiddleButton);
+  Click("Command1");
+  EXPECT_EQ(settings.FillColour, Rgb(0, 0, 0));
+  EXPECT_EQ(settings.FixedColour, Rgb(255, 0, 0));
+  EXPECT_EQ(settings.UserColour, green);
+  EXPECT_EQ(settings.BorderColour, green);
+  EXPECT_EQ(reapplied, 1);
+}
+
+TEST_F(Form2Test, SchemePreviewAndApply) {
+  Show();
+  ChooseScheme("ocean");
+  const Colour ocean = Rgb(214, 232, 245);
+  EXPECT_EQ(colours[qv::kWindowEntry], ocean);
+  EXPECT_EQ(colours[qv::kMenuEntry], Rgb(250, 250, 250));  // as the file has it
+  EXPECT_EQ(colours[qv::kSavedButtonEntry], colours[qv::kButtonEntry]);
+  EXPECT_EQ(Swatch("Label2"), ocean);  // the fixed-letters swatch shows the background
+  EXPECT_EQ(Get<QGroupBox>("Frame1")->title(), "Colour Scheme: ocean");
+  EXPECT_EQ(Get<qv::ColPik>("ColPik1")->SchemeColor(), ocean);
+  EXPECT_EQ(Get<qv::ColPik>("ColPik1")->BackColor(), ocean);
+  EXPECT_EQ(form->SelectedColour(), 0);  // showing a scheme is not picking a colour
+  EXPECT_EQ(Get<qv::BoxControl>("Command1")->BackColor(), Rgb(160, 200, 228));
+
+  // Apply: the settings take the window's values; the board shrink goes.
+  QListWidget* fonts = Get<QListWidget>("List2");
+  QListWidgetItem* last = fonts->item(fonts->count() - 1);
+  fonts->scrollToItem(last);
+  qvtest::MouseClick(fonts->viewport(), Qt::LeftButton, {}, fonts->visualItemRect(last).center());
+  Click("Command1");
+  EXPECT_EQ(settings.SchemeName, "ocean.col");
+  EXPECT_EQ(settings.FixedColour, ocean);
+  EXPECT_EQ(settings.FontName, last->text().toStdString());
+  EXPECT_EQ(hexShrink, 0);
+  EXPECT_EQ(reapplied, 1);
+  EXPECT_TRUE(form->isVisible());  // the window stays open
+}
+
+TEST_F(Form2Test, DefaultSchemeIsThePlatformsOwnWithoutReadingTheFile) {
+  Show();
+  qvtest::ModalAnswer none({[](QWidget* modal) {
+    ADD_FAILURE() << "unexpected message";
+    modal->close();
+  }});
+  ChooseScheme("default");
+  const Colour window = qv::ScreenRgb(qv::kSysWindow);
+  EXPECT_EQ(colours[qv::kWindowEntry], window);
+  EXPECT_EQ(colours[qv::kButtonEntry], window);
+  EXPECT_EQ(colours[qv::kMenuEntry], 0);
+  EXPECT_EQ(Swatch("Label2"), window);
+}
+
+TEST_F(Form2Test, MissingSchemeIsReportedAndTheDefaultTakesOver) {
+  Show();
+  QString text, title;
+  qvtest::ModalAnswer answer({[&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+    title = modal->windowTitle();
+    qvtest::ClickCaption(modal, "OK");
+  }});
+  ChooseScheme("nosuch");
+  EXPECT_TRUE(answer.Done());
+  EXPECT_EQ(text, "Color Scheme: nosuch.col not found");
+  EXPECT_EQ(title, "Quilvane");
+  EXPECT_EQ(settings.SchemeName, "default.col");
+  EXPECT_EQ(Get<qv::ColPik>("ColPik1")->SchemeColor(), 0);
+}
+
+TEST_F(Form2Test, ShownAgainItForgetsWhatWasNotApplied) {
+  Show();
+  Click("Label5");  // black, not applied
+  Click("Command2");
+  EXPECT_FALSE(form->isVisible());
+  Show();
+  EXPECT_EQ(Swatch("Label5"), settings.FillColour);
+  EXPECT_EQ(reapplied, 0);
+}
+
+}  // namespace
