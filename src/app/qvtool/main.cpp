@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "platform/UserFolders.h"
 #include "platform/Version.h"
 
 namespace {
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     std::printf("qvtool %s\n", qv::kVersion);
     return 0;
   }
+  // The folders it writes into when its own folder is read-only are the game's.
+  qv::NameApplication();
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const auto& c : kCommands)
     if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
