@@ -3,7 +3,8 @@
 # fresh minimal Debian chroot of this machine's release. It installs the
 # package there with apt-get (which must bring in everything it needs),
 # starts `quilvane` as an ordinary user from /tmp against an Xvfb display of
-# this machine, checks that the board shows a puzzle, closes the game, purges
+# this machine, checks that the board shows a puzzle and that the player's
+# configuration is in their own ~/.config/quilvane, closes the game, purges
 # the package and checks that none of its files are left.
 # Needs root and the network. Usage: tools/check-clean-install.sh [DEB]
 set -euo pipefail
@@ -75,6 +76,10 @@ for _ in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && { kill "$game"; fail "the game did not exit after its close box"; }
 wait "$game" || fail "the game exited with $?"
 echo "screenshot: $shot"
+# The player's configuration in their own folder, nothing new in the game's.
+[ -s "$chroot/home/player/.config/quilvane/quilvane.cfg" ] || fail "no configuration in the player's folder"
+in_chroot sh -c 'ls /usr/lib/quilvane | grep -E "quilvane\.(cfg|progress)|tempquilvanepuzzle"' &&
+  fail "the game wrote into /usr/lib/quilvane"
 
 echo "== apt-get remove quilvane, then purge"
 files="$(in_chroot dpkg-query -L quilvane)"

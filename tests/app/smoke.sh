@@ -7,7 +7,9 @@
 # QV_GAME names another command to start instead (an installed game, which
 # then runs from its own folder, uncopied); QV_GAME_DIR the folder to start
 # it in (default the copy of the program's folder); QV_WHILE_OPEN a shell
-# command that must succeed while the window is open, after the screenshot.
+# command that must succeed while the window is open, after the screenshot;
+# QV_LEAVE=exit leaves by File > Exit answered Yes (which saves the
+# configuration) instead of the close box.
 #
 # On a heavily loaded machine the window-system event of a close request is
 # sometimes lost; a request that gets no answer within a few seconds is
@@ -43,7 +45,19 @@ ended() {
 sleep 3
 import -window root "$out"
 if [ -n "${QV_WHILE_OPEN:-}" ]; then bash -c "$QV_WHILE_OPEN"; fi
-"$xclose" "  Quilvane" close 5
+if [ "${QV_LEAVE:-}" = exit ]; then
+  xdotool windowfocus --sync "$(xdotool search --name "^  Quilvane$" | head -n 1)"
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key x
+  # "Exit?" in the game's message box: Enter on its first button, Yes.
+  "$xclose" "Quilvane" wait 10
+  sleep 0.5
+  xdotool key Return
+  ended 100 || { echo "the game did not exit after Exit and Yes"; kill "$pid"; exit 1; }
+else
+  "$xclose" "  Quilvane" close 5
+fi
 if ! ended 50; then
   echo "no answer to the close request within 5 s: sending it once more"
   "$xclose" "  Quilvane" close 5 || true

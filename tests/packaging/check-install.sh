@@ -3,8 +3,9 @@
 # the tree: the commands in bin lead to the real programs, qvtool tells the
 # project's version, and bin/quilvane started from an unrelated empty folder,
 # by a user who cannot write the program's folder, opens in a real X window
-# (Xvfb) with the shipped puzzles on its board and writes nothing into the
-# tree.
+# (Xvfb) with the shipped puzzles on its board, keeps its configuration in
+# that user's own ~/.config/quilvane (Save Options, then Exit, each saving
+# without a message) and writes nothing into the tree.
 # Usage: check-install.sh BUILD_DIR XCLOSE VERSION SCREENSHOT
 set -euo pipefail
 build="$1"
@@ -35,7 +36,8 @@ said="$(cd / && "$prefix/bin/qvtool" --version)"
 # The player's side: an empty current folder, a home of their own, and the
 # helpers copied where that player can read them.
 mkdir -p "$work/elsewhere" "$work/home" "$work/shots"
-cp "$here/../app/smoke.sh" "$here/board-shown.sh" "$xclose" "$work/"
+cp "$here/../app/smoke.sh" "$here/board-shown.sh" "$here/save-options.sh" "$here/config-names.sh" \
+   "$xclose" "$work/"
 xclose_copy="$work/$(basename "$xclose")"
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -48,12 +50,20 @@ else
   chmod -R a-w "$prefix"
 fi
 touch "$work/before"
-env -u XDG_RUNTIME_DIR HOME="$work/home" \
-  QV_GAME="$prefix/bin/quilvane" QV_GAME_DIR="$work/elsewhere" \
-  QV_WHILE_OPEN="bash '$work/board-shown.sh' '$work/shots/board.png' '$xclose_copy'" \
-  "${run_as[@]}" bash "$work/smoke.sh" "$app" "$xclose_copy" "$work/shots/start.png"
+# The shipped puzzles open at puzzle 1; the player goes on to puzzle 2 and
+# saves the options, then to puzzle 3 and leaves by Exit.
+cfg="$work/home/.config/quilvane/quilvane.cfg"
+while_open="bash '$work/board-shown.sh' '$work/shots/board.png' '$xclose_copy'"
+while_open+=" && bash '$work/save-options.sh' '$cfg' '$app/puzzles.txt' 2 '$xclose_copy'"
+while_open+=" && xdotool key Next && sleep 0.5"
+env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/home" \
+  QV_GAME="$prefix/bin/quilvane" QV_GAME_DIR="$work/elsewhere" QV_WHILE_OPEN="$while_open" \
+  QV_LEAVE=exit "${run_as[@]}" bash "$work/smoke.sh" "$app" "$xclose_copy" "$work/shots/start.png"
 cp "$work/shots/board.png" "$shot"
 echo "screenshot: $shot"
+bash "$here/config-names.sh" "$cfg" "$app/puzzles.txt" 3
+echo "the player's files:"
+(cd "$work/home" && find . -type f | sort)
 
 changed="$(find "$prefix" -newer "$work/before")"
 [ -z "$changed" ] || fail "the game wrote into the installed tree: $changed"
