@@ -9,6 +9,7 @@
 #include "creation/LazyShuffle.h"
 #include "creation/Latin1Case.h"
 #include "creation/MeaningLookup.h"
+#include "creation/ScrambleTable.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -31,9 +32,6 @@ struct HexCells {
   int affectedCount = 0;
   std::array<int, 6> affected{};
 };
-
-// Longest word the placement scrambles without going through ScrambleWord.
-constexpr int kShortWord = 16;
 
 void AppendNumber(std::string& text, int n) {
   char digits[16];
@@ -88,6 +86,8 @@ class PuzzleSearch {
       : work_(work), store_(store), tables_(tables), random_(random), feedback_(feedback) {
     for (int h = 1; h <= work_.HexCount; ++h) GatherCells(h);
     for (int n = 3; n <= 6; ++n) lists_[n] = store_.WordsOfLength(n);
+    for (int n = 1; n <= ScrambleTable::kMaxLetters; ++n)
+      scrambles_[static_cast<size_t>(n)] = &ScrambleTable::ForLength(n);
   }
 
   enum class PassEnd { Complete, Restart, Cancelled };
@@ -183,28 +183,23 @@ class PuzzleSearch {
   }
 
   // Scrambles the word and puts it into the outside cells: its last letter
-  // into the first present direction, its first letter into the last.
+  // into the first present direction, its first letter into the last. A
+  // word of the lists' lengths takes its order from the table of
+  // ScrambleWord's orders in one draw; a longer one goes through
+  // ScrambleWord itself.
   void Place(const HexCells& hex, const std::string& word) {
     const int length = static_cast<int>(word.size());
-    char scrambled[kShortWord];
-    const char* letters = scrambled;
-    std::string longWord;
-    if (length <= kShortWord) {
-      // ScrambleWord's transpositions done on the letters themselves (a
-      // plain loop: a call to copy three to six bytes costs more).
-      for (int i = 0; i < length; ++i) scrambled[i] = word[static_cast<size_t>(i)];
-      for (int t = 0; t < length; ++t) {
-        const int i = random_.Below(length);
-        const int j = random_.Below(length);
-        std::swap(scrambled[i], scrambled[j]);
-      }
-    } else {
-      longWord = ScrambleWord(word, random_);
-      letters = longWord.data();
-    }
     int n = hex.outsideCount;
+    if (length >= 1 && length <= ScrambleTable::kMaxLetters) {
+      const uint8_t* order = scrambles_[static_cast<size_t>(length)]->Draw(random_);
+      const char* letters = word.data();
+      for (int idx = 0; idx < hex.outsideCount; ++idx, --n)
+        *hex.outsideLetter[idx] = n <= length ? letters[order[n - 1]] : 0;
+      return;
+    }
+    const std::string scrambled = ScrambleWord(word, random_);
     for (int idx = 0; idx < hex.outsideCount; ++idx, --n)
-      *hex.outsideLetter[idx] = n <= length ? letters[n - 1] : 0;
+      *hex.outsideLetter[idx] = n <= length ? scrambled[static_cast<size_t>(n - 1)] : 0;
   }
 
   // The hexagons a placement for h can have changed are the only ones that
@@ -393,6 +388,7 @@ class PuzzleSearch {
   std::array<HexCells, kMaxHex + 1> hex_{};
   std::array<const clsSimpleArray*, 7> lists_{};
   std::array<LazyShuffle, 7> order_{};
+  std::array<const ScrambleTable*, ScrambleTable::kMaxLetters + 1> scrambles_{};
   std::array<PreparedCheck, 6> checks_{};  // for the hexagons the current one reaches
   // The outside word placed at each hexagon in this pass.
   std::array<const std::string*, kMaxHex + 1> placed_{};
