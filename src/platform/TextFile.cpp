@@ -1,10 +1,15 @@
 #include "platform/TextFile.h"
 
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +20,7 @@ namespace qv {
 
 namespace {
 
-constexpr size_t kWriteBuffer = size_t{1} << 16;
+constexpr size_t kWriteBuffer = LineWriter::kDefaultBuffer;
 // A temporary file younger than this may belong to a save that is just
 // starting; it is never taken for a stale one.
 constexpr auto kStaleAfter = std::chrono::seconds(10);
@@ -56,6 +61,22 @@ bool IsTempSuffix(const std::string& s) {
   for (char c : s)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
+}
+
+// The first CR or LF at or after p, or end: one pass for both, sixteen
+// bytes at a time where the processor allows.
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf)));
+    if (found) return p + std::countr_zero(static_cast<unsigned>(found));
+  }
+#endif
+  while (p != end && *p != '\r' && *p != '\n') ++p;
+  return p;
 }
 
 // The last byte of an open file of `length` bytes is a line end (or the
@@ -104,7 +125,6 @@ bool LineReader::Fill() {
   if (eof_ || !file_) return false;
   blockStart_ += end_;
   pos_ = 0;
-  lfKnown_ = false;
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
   if (end_ == 0) {
     eof_ = true;
@@ -132,16 +152,7 @@ bool LineReader::NextLine(std::string* line) {
     any = true;
     const char* start = buffer_.data() + pos_;
     const char* stop = buffer_.data() + end_;
-    // The first LF of the block is found once and remembered, so a file
-    // with CR-only lines is not searched to the block's end for every line.
-    if (!lfKnown_ || nextLf_ < pos_) {
-      lfKnown_ = true;
-      const void* lf = std::memchr(start, '\n', static_cast<size_t>(stop - start));
-      nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - buffer_.data()) : end_;
-    }
-    const char* lineEnd = buffer_.data() + nextLf_;
-    const void* cr = std::memchr(start, '\r', static_cast<size_t>(lineEnd - start));
-    const char* p = cr ? static_cast<const char*>(cr) : lineEnd;
+    const char* p = FindLineEnd(start, stop);
     const size_t piece = static_cast<size_t>(p - start);
     if (!tooLong_ && length + piece > maxLine_) {
       tooLong_ = true;
@@ -170,7 +181,8 @@ bool LineReader::NextLine(std::string* line) {
   }
 }
 
-LineWriter::LineWriter(const std::string& path, Mode mode) {
+LineWriter::LineWriter(const std::string& path, Mode mode, size_t bufferSize)
+    : buffer_(bufferSize > 2 ? bufferSize : 2) {
   if (IsDirectory(path)) {
     error_ = "is a folder, not a file";
     return;
@@ -189,26 +201,12 @@ LineWriter::LineWriter(const std::string& path, Mode mode) {
   } else {
     file_.reset(std::fopen(path.c_str(), "wb"));
   }
-  if (!file_) {
-    error_ = Reason(errno);
-    return;
-  }
-  std::setvbuf(file_.get(), nullptr, _IOFBF, kWriteBuffer);
+  if (!file_) error_ = Reason(errno);
 }
 
-bool LineWriter::WriteLine(const std::string& line) {
-  if (!file_ || failed_) return false;
-  if (endLastLine_) {
-    endLastLine_ = false;
-    if (std::fwrite("\r\n", 1, 2, file_.get()) != 2) {
-      failed_ = true;
-      error_ = Reason(errno);
-      return false;
-    }
-  }
-  // A writer is used by one thread: no locking for each piece.
-  if (fwrite_unlocked(line.data(), 1, line.size(), file_.get()) != line.size() ||
-      fwrite_unlocked("\r\n", 1, 2, file_.get()) != 2) {
+bool LineWriter::Put(const char* data, size_t size) {
+  if (failed_) return false;
+  if (!WriteAll(fileno(file_.get()), data, size)) {
     failed_ = true;
     error_ = Reason(errno);
     return false;
@@ -216,14 +214,32 @@ bool LineWriter::WriteLine(const std::string& line) {
   return true;
 }
 
+bool LineWriter::Flush() {
+  const size_t used = used_;
+  used_ = 0;
+  return used == 0 || Put(buffer_.data(), used);
+}
+
+bool LineWriter::WriteLineSlowly(std::string_view line) {
+  if (endLastLine_) {
+    // Only once a line is written: a writer that writes nothing leaves the
+    // file as it was.
+    endLastLine_ = false;
+    if (buffer_.size() - used_ < 2 && !Flush()) return false;
+    buffer_[used_++] = '\r';
+    buffer_[used_++] = '\n';
+  }
+  if (line.size() + 2 <= buffer_.size() - used_) return WriteLine(line);
+  if (!Flush()) return false;
+  if (line.size() + 2 <= buffer_.size()) return WriteLine(line);
+  // Longer than the buffer: straight out.
+  return Put(line.data(), line.size()) && Put("\r\n", 2);
+}
+
 bool LineWriter::Close() {
   if (!file_) return false;
+  bool ok = Flush() && !failed_;
   std::FILE* f = file_.release();
-  bool ok = !failed_;
-  if (std::fflush(f) != 0) {
-    if (ok) error_ = Reason(errno);
-    ok = false;
-  }
   if (std::fclose(f) != 0) {
     if (ok) error_ = Reason(errno);
     ok = false;

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -76,8 +78,6 @@ class LineReader {
   uint64_t blockStart_ = 0;  // file offset of buffer_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
-  size_t nextLf_ = 0;  // first LF at or after pos_ in the block (end_ when none)
-  bool lfKnown_ = false;
   bool eof_ = false;
   bool failed_ = false;
   bool tooLong_ = false;
@@ -85,22 +85,46 @@ class LineReader {
   std::string error_;
 };
 
-// Writes lines ended by CR LF, replacing or appending to a file. Appending
-// to a file whose last line has no line end ends that line first, so the
-// first new line never runs into it.
+// Writes lines ended by CR LF, replacing or appending to a file, through a
+// buffer of its own that goes out in whole writes. Appending to a file
+// whose last line has no line end ends that line first, so the first new
+// line never runs into it.
 class LineWriter {
  public:
   enum class Mode { Replace, Append };
-  LineWriter(const std::string& path, Mode mode);
+  // The buffer of a writer that writes a few lines now and then.
+  static constexpr size_t kDefaultBuffer = size_t{1} << 16;
+  // The buffer for writing a large file in one go: fewer, larger writes.
+  static constexpr size_t kLargeBuffer = size_t{1} << 20;
+
+  LineWriter(const std::string& path, Mode mode, size_t bufferSize = kDefaultBuffer);
   bool IsOpen() const { return file_ != nullptr; }
-  bool WriteLine(const std::string& line);
-  // Flushes and closes; false when anything written was lost.
+  bool WriteLine(std::string_view line) {
+    if (!file_ || failed_) return false;
+    if (line.size() + 2 > buffer_.size() - used_ || endLastLine_) return WriteLineSlowly(line);
+    char* o = buffer_.data() + used_;
+    std::memcpy(o, line.data(), line.size());
+    o[line.size()] = '\r';
+    o[line.size() + 1] = '\n';
+    used_ += line.size() + 2;
+    return true;
+  }
+  // Writes out the buffer and closes; false when anything written was lost.
   bool Close();
   const std::string& Error() const { return error_; }
   ~LineWriter();
 
  private:
+  bool WriteLineSlowly(std::string_view line);
+  // Writes out the buffer; false (with the error noted) when it cannot.
+  bool Flush();
+  bool Put(const char* data, size_t size);
+
+  // The stream only opens and closes the file: everything goes out through
+  // its descriptor, in whole writes of the buffer.
   FilePtr file_;
+  std::vector<char> buffer_;
+  size_t used_ = 0;
   bool endLastLine_ = false;  // the file's last line still needs its CR LF
   bool failed_ = false;
   std::string error_;

@@ -27,7 +27,8 @@ int RunCheck(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
     return 2;
   }
-  qv::LineWriter writer(out, qv::LineWriter::Mode::Append);
+  // The whole output goes out in large writes.
+  qv::LineWriter writer(out, qv::LineWriter::Mode::Append, qv::LineWriter::kLargeBuffer);
   if (!writer.IsOpen()) {
     std::fprintf(stderr, "qvtool: cannot write %s: %s\n", out.c_str(), writer.Error().c_str());
     return 2;
@@ -42,12 +43,14 @@ int RunCheck(const std::vector<std::string>& args) {
       std::printf("%s: not a valid puzzle record\n", reader.TooLongMessage().c_str());
       continue;
     }
-    if (!qv::RewritePuzzleRecord(line, written)) {
+    // A line the game wrote is its own written form and goes out as it is.
+    const qv::RecordRewrite rewrite = qv::RewritePuzzleRecordUnlessWritten(line, written);
+    if (rewrite == qv::RecordRewrite::Unsound) {
       std::printf("line %ld: not a valid puzzle record\n", total);
       continue;
     }
     ++valid;
-    writer.WriteLine(written);
+    writer.WriteLine(rewrite == qv::RecordRewrite::AsWritten ? line : written);
   }
   if (reader.Failed()) {
     std::fprintf(stderr, "qvtool: error reading %s: %s\n", in.c_str(), reader.Error().c_str());
