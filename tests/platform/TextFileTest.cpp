@@ -88,6 +88,48 @@ TEST(TextFile, EveryByteRoundTripsAndLinesEndInCrLf) {
   EXPECT_EQ(Read(dir.File("f.txt")).back(), "more");
 }
 
+TEST(TextFile, WriterGivesTheSameBytesWhateverItsBuffer) {
+  // Lines shorter than the buffer, as long as it, and far longer, after an
+  // unterminated last line of the file appended to.
+  qvtest::TempDir dir;
+  Lines lines;
+  std::string expected = "old\r\n";
+  for (int n = 0; n <= 20; ++n) lines.push_back(std::string(static_cast<size_t>(n), static_cast<char>('a' + n)));
+  lines.push_back(std::string(1000, 'z'));
+  lines.push_back("");
+  for (const auto& line : lines) expected += line + "\r\n";
+  for (const size_t buffer : {size_t{0}, size_t{2}, size_t{3}, size_t{8}, size_t{64},
+                              qv::LineWriter::kDefaultBuffer, qv::LineWriter::kLargeBuffer}) {
+    SCOPED_TRACE(buffer);
+    const std::string path = dir.File("f.txt");
+    qvtest::WriteBytes(path, "old");
+    qv::LineWriter writer(path, qv::LineWriter::Mode::Append, buffer);
+    for (const auto& line : lines) ASSERT_TRUE(writer.WriteLine(line));
+    ASSERT_TRUE(writer.Close());
+    EXPECT_EQ(qvtest::ReadBytes(path), expected);
+  }
+}
+
+TEST(TextFile, WriterReportsWhatCouldNotBeWritten) {
+  // A device that takes nothing: a small buffer fails as a line goes
+  // out, a large one when it is written out at the close.
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  {
+    qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, 8);
+    ASSERT_TRUE(writer.IsOpen()) << writer.Error();
+    EXPECT_TRUE(writer.WriteLine("abc"));
+    EXPECT_FALSE(writer.WriteLine("defghij"));
+    EXPECT_FALSE(writer.WriteLine("k"));
+    EXPECT_FALSE(writer.Close());
+    EXPECT_FALSE(writer.Error().empty());
+  }
+  qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, qv::LineWriter::kLargeBuffer);
+  ASSERT_TRUE(writer.IsOpen()) << writer.Error();
+  EXPECT_TRUE(writer.WriteLine("abc"));
+  EXPECT_FALSE(writer.Close());
+  EXPECT_FALSE(writer.Error().empty());
+}
+
 TEST(TextFile, LongLinesAreReadWhole) {
   qvtest::TempDir dir;
   std::string big(1 << 20, 'q');
@@ -192,6 +234,35 @@ TEST(TextFile, ReaderAgreesWithAPlainSplitterAtEveryBlockSize) {
       EXPECT_FALSE(reader.Failed());
       EXPECT_EQ(got, expected);
     }
+  }
+}
+
+TEST(TextFile, ReaderFindsLineEndsAnywhereInLongLines) {
+  // Lines of up to a few hundred bytes, so that line ends fall on every
+  // place of the reader's wide scan, with every kind of line end.
+  qvtest::TempDir dir;
+  qv::RandomSource random(23);
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  std::string bytes;
+  Lines expected;
+  for (int i = 0; i < 400; ++i) {
+    std::string line;
+    const int length = random.Below(300);
+    for (int k = 0; k < length; ++k) line += static_cast<char>('A' + random.Below(26));
+    expected.push_back(line);
+    bytes += line + ends[random.Below(3)];
+  }
+  qvtest::WriteBytes(dir.File("f.txt"), bytes);
+  for (const size_t block : {size_t{5}, size_t{17}, size_t{64}, size_t{4096}, size_t{1} << 16}) {
+    SCOPED_TRACE(block);
+    qv::LineReader::Options options = qv::LineReader::DefaultOptions();
+    options.blockSize = block;
+    qv::LineReader reader(dir.File("f.txt"), options);
+    Lines got;
+    std::string line;
+    while (reader.ReadLine(line)) got.push_back(line);
+    EXPECT_FALSE(reader.Failed());
+    EXPECT_EQ(got, expected);
   }
 }
 
