@@ -524,6 +524,7 @@ void AssignClues(BoardModel& board, const clsSimpleArray& meanings, RandomSource
 }
 
 void AssignClues(BoardModel& board, const WordStore& store, RandomSource& random) {
+  PrefetchMeanings(store, &board.Word[1], std::min(board.WordCount, kMaxWord));
   AssignCluesFrom(board, store, random);
 }
 
