@@ -134,15 +134,15 @@ class PuzzleSearch {
         const int item = order_[n].Next(random_);
         runOut = order_[n].Fixed() >= order_[n].Count();
         const std::string& word = lists_[n]->list(item);
-        const uint64_t key = tables_.Keys().Key(n, item);
         // A word already on the board is passed over like one that does not
-        // fit (only a list holding a word twice can give it twice).
-        if (tables_.Keys().HasRepeats(n) && Placed(word, key, h)) continue;
+        // fit (only a list holding a word twice can give it twice). The key
+        // is read only when it is needed: most attempts fail their check.
+        if (tables_.Keys().HasRepeats(n) && Placed(word, tables_.Keys().Key(n, item), h)) continue;
         Place(hex, word);
         const int g = FirstFailingHexagon(h);
         if (g == 0) {
           placed_[h] = &word;
-          placedKey_[h] = key;
+          placedKey_[h] = tables_.Keys().Key(n, item);
           break;
         }
         feedback_.Status(FailureText(h, g));
