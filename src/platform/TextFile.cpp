@@ -137,6 +137,27 @@ bool LineReader::Fill() {
   return true;
 }
 
+bool LineReader::ReadLineView(std::string_view& line, std::string& storage) {
+  tooLong_ = false;
+  if (file_ && !failed_ && pos_ < end_) {
+    const char* const start = buffer_.data() + pos_;
+    const char* const stop = buffer_.data() + end_;
+    const char* const p = FindLineEnd(start, stop);
+    // The line and its end within the block: a CR needs the byte after it
+    // there too, to tell CR LF from a lone CR.
+    if (p != stop && (*p == '\n' || p + 1 != stop) && static_cast<size_t>(p - start) <= maxLine_) {
+      line = std::string_view(start, static_cast<size_t>(p - start));
+      pos_ = static_cast<size_t>(p - buffer_.data()) + 1;
+      if (*p == '\r' && buffer_[pos_] == '\n') ++pos_;
+      ++lineNumber_;
+      return true;
+    }
+  }
+  const bool read = NextLine(&storage);
+  line = storage;
+  return read;
+}
+
 bool LineReader::NextLine(std::string* line) {
   if (line) line->clear();
   tooLong_ = false;

@@ -50,6 +50,10 @@ class LineReader {
   // end of the file or on a read error. A line longer than the limit comes
   // back empty with LineTooLong() set; the reader has passed over it.
   bool ReadLine(std::string& line) { return NextLine(&line); }
+  // ReadLine without a copy where it can: `line` is then a view of the
+  // reader's own buffer, good until the next call; a line that runs over
+  // the buffer's end is put together in `storage` and viewed there.
+  bool ReadLineView(std::string_view& line, std::string& storage);
   // Passes over the next line without keeping it. False at the end.
   bool SkipLine() { return NextLine(nullptr); }
   // True when reading stopped because of an error rather than the end.

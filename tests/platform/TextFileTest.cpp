@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Mounts.h"
@@ -263,6 +264,46 @@ TEST(TextFile, ReaderFindsLineEndsAnywhereInLongLines) {
     while (reader.ReadLine(line)) got.push_back(line);
     EXPECT_FALSE(reader.Failed());
     EXPECT_EQ(got, expected);
+  }
+}
+
+TEST(TextFile, ViewsOfLinesAgreeWithCopies) {
+  // ReadLineView gives the lines, numbers and offsets ReadLine gives, at
+  // every block size, line ends split across blocks included, and refuses
+  // the same over-long lines.
+  qvtest::TempDir dir;
+  qv::RandomSource random(29);
+  for (int round = 0; round < 60; ++round) {
+    // Short lines, or in every other round lines of some tens of bytes,
+    // some longer than the limit.
+    std::string bytes;
+    const int length = random.Below(300);
+    for (int i = 0; i < length; ++i) {
+      if (random.Below(round % 2 ? 25 : 3) == 0)
+        bytes += random.Below(2) ? '\r' : '\n';
+      else
+        bytes += static_cast<char>('a' + random.Below(3));
+    }
+    qvtest::WriteBytes(dir.File("f.txt"), bytes);
+    for (size_t block : {1, 2, 3, 7, 16, 64, 1 << 16}) {
+      SCOPED_TRACE(testing::PrintToString(bytes) + " block " + std::to_string(block));
+      qv::LineReader::Options options = qv::LineReader::DefaultOptions();
+      options.blockSize = block;
+      options.maxLineLength = 20;
+      qv::LineReader copies(dir.File("f.txt"), options), views(dir.File("f.txt"), options);
+      std::string line, storage;
+      std::string_view view;
+      for (;;) {
+        const bool more = copies.ReadLine(line);
+        ASSERT_EQ(views.ReadLineView(view, storage), more);
+        if (!more) break;
+        EXPECT_EQ(view, line);
+        EXPECT_EQ(views.LineTooLong(), copies.LineTooLong());
+        EXPECT_EQ(views.LineNumber(), copies.LineNumber());
+        EXPECT_EQ(views.Offset(), copies.Offset());
+      }
+      EXPECT_EQ(views.Failed(), copies.Failed());
+    }
   }
 }
 

@@ -2,10 +2,13 @@
 // record reader and appends each sound record, in the game's own written
 // form, to OUT.
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/OutputGuard.h"
 #include "board/PuzzleRecord.h"
+#include "board/PuzzleRecordScan.h"
 #include "platform/TextFile.h"
 
 namespace qvtool {
@@ -34,16 +37,24 @@ int RunCheck(const std::vector<std::string>& args) {
     return 2;
   }
   long total = 0, valid = 0;
-  std::string line;
+  std::string_view view;
+  std::string storage, line;
   // The written line, its storage used again for every line.
   std::string written;
-  while (reader.ReadLine(line)) {
+  while (reader.ReadLineView(view, storage)) {
     ++total;
     if (reader.LineTooLong()) {
       std::printf("%s: not a valid puzzle record\n", reader.TooLongMessage().c_str());
       continue;
     }
-    // A line the game wrote is its own written form and goes out as it is.
+    // A line the game wrote is its own written form and goes out as it
+    // is, straight from the reader's buffer.
+    if (qv::IsWrittenRecord(view)) {
+      ++valid;
+      writer.WriteLine(view);
+      continue;
+    }
+    line.assign(view);
     const qv::RecordRewrite rewrite = qv::RewritePuzzleRecordUnlessWritten(line, written);
     if (rewrite == qv::RecordRewrite::Unsound) {
       std::printf("line %ld: not a valid puzzle record\n", total);
