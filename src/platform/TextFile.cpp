@@ -3,9 +3,12 @@
 #include <bit>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -202,7 +205,21 @@ bool LineReader::NextLine(std::string* line) {
   }
 }
 
-LineWriter::LineWriter(const std::string& path, Mode mode, size_t bufferSize)
+// The thread that writes behind and the buffers it shares with the caller:
+// a full buffer waits in `pending` until the thread takes it, and comes
+// back as `spare` once written.
+struct LineWriter::Behind {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<char> pending;
+  size_t pendingSize = 0;
+  bool hasPending = false;
+  bool closing = false;
+  std::vector<char> spare;
+  std::thread thread;
+};
+
+LineWriter::LineWriter(const std::string& path, Mode mode, size_t bufferSize, bool writeBehind)
     : buffer_(bufferSize > 2 ? bufferSize : 2) {
   if (IsDirectory(path)) {
     error_ = "is a folder, not a file";
@@ -222,23 +239,66 @@ LineWriter::LineWriter(const std::string& path, Mode mode, size_t bufferSize)
   } else {
     file_.reset(std::fopen(path.c_str(), "wb"));
   }
-  if (!file_) error_ = Reason(errno);
+  if (!file_) {
+    error_ = Reason(errno);
+    return;
+  }
+  if (writeBehind) {
+    behind_ = std::make_unique<Behind>();
+    behind_->thread = std::thread([this] { WriteBehindLoop(); });
+  }
 }
 
 bool LineWriter::Put(const char* data, size_t size) {
-  if (failed_) return false;
+  if (failed_.load(std::memory_order_acquire)) return false;
   if (!WriteAll(fileno(file_.get()), data, size)) {
-    failed_ = true;
     error_ = Reason(errno);
+    failed_.store(true, std::memory_order_release);
     return false;
   }
   return true;
 }
 
+void LineWriter::WriteBehindLoop() {
+  Behind& b = *behind_;
+  std::vector<char> block;
+  for (;;) {
+    size_t size = 0;
+    {
+      std::unique_lock<std::mutex> lock(b.mutex);
+      b.changed.wait(lock, [&b] { return b.hasPending || b.closing; });
+      if (!b.hasPending) return;
+      block.swap(b.pending);
+      size = b.pendingSize;
+      b.hasPending = false;
+    }
+    b.changed.notify_all();
+    Put(block.data(), size);
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.spare.swap(block);
+  }
+}
+
 bool LineWriter::Flush() {
   const size_t used = used_;
   used_ = 0;
-  return used == 0 || Put(buffer_.data(), used);
+  if (!behind_) return used == 0 || Put(buffer_.data(), used);
+  if (used == 0) return !failed_.load(std::memory_order_acquire);
+  Behind& b = *behind_;
+  {
+    // The buffer goes to the thread once it has taken the one before; the
+    // caller goes on with the spare, or a new buffer.
+    std::unique_lock<std::mutex> lock(b.mutex);
+    b.changed.wait(lock, [&b] { return !b.hasPending; });
+    const size_t room = buffer_.size();
+    b.pending.swap(buffer_);
+    b.pendingSize = used;
+    b.hasPending = true;
+    buffer_.swap(b.spare);
+    if (buffer_.size() < room) buffer_.resize(room);
+  }
+  b.changed.notify_all();
+  return !failed_.load(std::memory_order_acquire);
 }
 
 bool LineWriter::WriteLineSlowly(std::string_view line) {
@@ -253,19 +313,34 @@ bool LineWriter::WriteLineSlowly(std::string_view line) {
   if (line.size() + 2 <= buffer_.size() - used_) return WriteLine(line);
   if (!Flush()) return false;
   if (line.size() + 2 <= buffer_.size()) return WriteLine(line);
-  // Longer than the buffer: straight out.
+  // Longer than the buffer: straight out, or (behind) in a buffer made
+  // large enough, so that it stays in its place among the lines.
+  if (behind_) {
+    buffer_.resize(line.size() + 2);
+    return WriteLine(line);
+  }
   return Put(line.data(), line.size()) && Put("\r\n", 2);
 }
 
 bool LineWriter::Close() {
   if (!file_) return false;
-  bool ok = Flush() && !failed_;
+  bool ok = Flush();
+  if (behind_) {
+    {
+      std::lock_guard<std::mutex> lock(behind_->mutex);
+      behind_->closing = true;
+    }
+    behind_->changed.notify_all();
+    behind_->thread.join();
+    behind_.reset();
+  }
+  ok = ok && !failed_.load(std::memory_order_acquire);
   std::FILE* f = file_.release();
   if (std::fclose(f) != 0) {
     if (ok) error_ = Reason(errno);
     ok = false;
   }
-  failed_ = !ok;
+  failed_.store(!ok, std::memory_order_release);
   return ok;
 }
 

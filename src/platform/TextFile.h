@@ -6,6 +6,7 @@
 // extra empty line. Bytes pass through unchanged (the texts are Latin-1), so
 // every byte value round-trips.
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -101,10 +102,16 @@ class LineWriter {
   // The buffer for writing a large file in one go: fewer, larger writes.
   static constexpr size_t kLargeBuffer = size_t{1} << 20;
 
-  LineWriter(const std::string& path, Mode mode, size_t bufferSize = kDefaultBuffer);
+  // With writeBehind, a full buffer is written out by a thread of the
+  // writer's own while the caller fills the next one (at most three
+  // buffers in all), so that a program that reads, checks and writes a
+  // large file does not wait for each write. Lines go out in order either
+  // way; a failed write is reported by the next WriteLine and by Close.
+  LineWriter(const std::string& path, Mode mode, size_t bufferSize = kDefaultBuffer,
+             bool writeBehind = false);
   bool IsOpen() const { return file_ != nullptr; }
   bool WriteLine(std::string_view line) {
-    if (!file_ || failed_) return false;
+    if (!file_ || failed_.load(std::memory_order_acquire)) return false;
     if (line.size() + 2 > buffer_.size() - used_ || endLastLine_) return WriteLineSlowly(line);
     char* o = buffer_.data() + used_;
     std::memcpy(o, line.data(), line.size());
@@ -115,14 +122,20 @@ class LineWriter {
   }
   // Writes out the buffer and closes; false when anything written was lost.
   bool Close();
+  // Why writing failed; read it once WriteLine or Close has said so.
   const std::string& Error() const { return error_; }
   ~LineWriter();
 
  private:
+  struct Behind;
+
   bool WriteLineSlowly(std::string_view line);
-  // Writes out the buffer; false (with the error noted) when it cannot.
+  // Writes out the buffer, or hands it to the thread that writes behind;
+  // false (with the error noted) when writing has failed.
   bool Flush();
   bool Put(const char* data, size_t size);
+  // The writing thread's loop.
+  void WriteBehindLoop();
 
   // The stream only opens and closes the file: everything goes out through
   // its descriptor, in whole writes of the buffer.
@@ -130,8 +143,10 @@ class LineWriter {
   std::vector<char> buffer_;
   size_t used_ = 0;
   bool endLastLine_ = false;  // the file's last line still needs its CR LF
-  bool failed_ = false;
+  // Set (after error_) by whichever thread a write fails on.
+  std::atomic<bool> failed_{false};
   std::string error_;
+  std::unique_ptr<Behind> behind_;  // only when writing behind
 };
 
 // Reads every line of a file. False (with a reason) when it cannot be read,

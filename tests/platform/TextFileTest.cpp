@@ -94,21 +94,34 @@ TEST(TextFile, WriterGivesTheSameBytesWhateverItsBuffer) {
   // unterminated last line of the file appended to.
   qvtest::TempDir dir;
   Lines lines;
-  std::string expected = "old\r\n";
+  std::string expected;
   for (int n = 0; n <= 20; ++n) lines.push_back(std::string(static_cast<size_t>(n), static_cast<char>('a' + n)));
   lines.push_back(std::string(1000, 'z'));
   lines.push_back("");
   for (const auto& line : lines) expected += line + "\r\n";
-  for (const size_t buffer : {size_t{0}, size_t{2}, size_t{3}, size_t{8}, size_t{64},
-                              qv::LineWriter::kDefaultBuffer, qv::LineWriter::kLargeBuffer}) {
-    SCOPED_TRACE(buffer);
-    const std::string path = dir.File("f.txt");
-    qvtest::WriteBytes(path, "old");
-    qv::LineWriter writer(path, qv::LineWriter::Mode::Append, buffer);
+  for (const bool behind : {false, true})
+    for (const size_t buffer : {size_t{0}, size_t{2}, size_t{3}, size_t{8}, size_t{64},
+                                qv::LineWriter::kDefaultBuffer, qv::LineWriter::kLargeBuffer}) {
+      SCOPED_TRACE(std::to_string(buffer) + (behind ? " written behind" : ""));
+      const std::string path = dir.File("f.txt");
+      qvtest::WriteBytes(path, "old");
+      qv::LineWriter writer(path, qv::LineWriter::Mode::Append, buffer, behind);
+      for (int round = 0; round < 3; ++round)  // many buffers' worth when they are small
+        for (const auto& line : lines) ASSERT_TRUE(writer.WriteLine(line));
+      ASSERT_TRUE(writer.Close());
+      EXPECT_EQ(qvtest::ReadBytes(path), "old\r\n" + expected + expected + expected);
+    }
+  // Written behind and never closed by hand: the writer's end writes out
+  // the rest; opened to append and given nothing, it changes nothing.
+  const std::string path = dir.File("g.txt");
+  qvtest::WriteBytes(path, "old");
+  { qv::LineWriter idle(path, qv::LineWriter::Mode::Append, 8, true); }
+  EXPECT_EQ(qvtest::ReadBytes(path), "old");
+  {
+    qv::LineWriter writer(path, qv::LineWriter::Mode::Append, 8, true);
     for (const auto& line : lines) ASSERT_TRUE(writer.WriteLine(line));
-    ASSERT_TRUE(writer.Close());
-    EXPECT_EQ(qvtest::ReadBytes(path), expected);
   }
+  EXPECT_EQ(qvtest::ReadBytes(path), "old\r\n" + expected);
 }
 
 TEST(TextFile, WriterReportsWhatCouldNotBeWritten) {
@@ -124,9 +137,20 @@ TEST(TextFile, WriterReportsWhatCouldNotBeWritten) {
     EXPECT_FALSE(writer.Close());
     EXPECT_FALSE(writer.Error().empty());
   }
-  qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, qv::LineWriter::kLargeBuffer);
+  {
+    qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, qv::LineWriter::kLargeBuffer);
+    ASSERT_TRUE(writer.IsOpen()) << writer.Error();
+    EXPECT_TRUE(writer.WriteLine("abc"));
+    EXPECT_FALSE(writer.Close());
+    EXPECT_FALSE(writer.Error().empty());
+  }
+  // Written behind: the failure shows in a later line (the writing thread
+  // fails in its own time) and at the close.
+  qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, 8, true);
   ASSERT_TRUE(writer.IsOpen()) << writer.Error();
-  EXPECT_TRUE(writer.WriteLine("abc"));
+  bool refused = false;
+  for (int i = 0; i < 100000 && !refused; ++i) refused = !writer.WriteLine("abcdef");
+  EXPECT_TRUE(refused);
   EXPECT_FALSE(writer.Close());
   EXPECT_FALSE(writer.Error().empty());
 }

@@ -30,8 +30,9 @@ int RunCheck(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
     return 2;
   }
-  // The whole output goes out in large writes.
-  qv::LineWriter writer(out, qv::LineWriter::Mode::Append, qv::LineWriter::kLargeBuffer);
+  // The whole output goes out in large writes, made by a thread of their
+  // own while the next lines are read and checked.
+  qv::LineWriter writer(out, qv::LineWriter::Mode::Append, qv::LineWriter::kLargeBuffer, true);
   if (!writer.IsOpen()) {
     std::fprintf(stderr, "qvtool: cannot write %s: %s\n", out.c_str(), writer.Error().c_str());
     return 2;
