@@ -5,17 +5,17 @@
 // front of each list and the next pass orders them afresh, so the rest of
 // the order is never needed.
 //
-// The list itself is never touched (it can be shared, read-only): the order
-// keeps, for every place, the item moved there if any (one number per item
-// of the list), and which places it has changed, so that a new order undoes
-// only those and costs nothing like the list's length. Drawing place i swaps
-// the item there with the item of a place drawn uniformly from
-// i .. count - 1, exactly as a full shuffle of the list would; with the same
-// random source the places come out as that full shuffle's.
+// Only the fixed places and the items moved into later places are stored
+// (in a small table that stays in the processor's nearest cache, whatever
+// the list's length), so starting a new order costs nothing like the
+// list's length, and the list itself is never touched (it can be shared,
+// read-only). Drawing place i swaps the item there with the item of a place
+// drawn uniformly from i .. count - 1, exactly as a full shuffle of the
+// list would; with the same random source the places come out as that full
+// shuffle's.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/Random.h"
@@ -37,12 +37,8 @@ class LazyShuffle {
     int chosen = ItemAt(i);
     if (i + 1 < count_) {
       const int j = i + random.Below(count_ - i);
-      if (j != i) {
-        // Place i is fixed from now on: only place j keeps what was at i.
-        const int there = ItemAt(j);
-        Put(j, chosen);
-        chosen = there;
-      }
+      // Place i is fixed from now on: only place j keeps what was at i.
+      if (j != i) chosen = Exchange(j, chosen);
     }
     fixed_.push_back(chosen);
     return chosen;
@@ -51,23 +47,48 @@ class LazyShuffle {
   int At(int place) const { return fixed_[static_cast<size_t>(place)]; }
 
  private:
+  // Open addressing, unfixed place -> the item moved there; place -1 = free.
+  struct Slot {
+    int place = -1;
+    int item = 0;
+  };
+
+  size_t SlotOf(int place) const {
+    return static_cast<size_t>((static_cast<uint32_t>(place) * 0x9E3779B1u) >> shift_);
+  }
   // The item now at an unfixed place.
   int ItemAt(int place) const {
-    const int moved = moved_[static_cast<size_t>(place)];
-    return moved ? moved - 1 : place;
+    for (size_t i = SlotOf(place);; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.place == place) return s.item;
+      if (s.place < 0) return place;  // never moved: still its own item
+    }
   }
-  void Put(int place, int item) {
-    int& moved = moved_[static_cast<size_t>(place)];
-    if (!moved) changed_.push_back(place);
-    moved = item + 1;
+  // Puts item at an unfixed place and gives the item that was there.
+  int Exchange(int place, int item) {
+    for (size_t i = SlotOf(place);; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.place == place) {
+        const int before = s.item;
+        s.item = item;
+        return before;
+      }
+      if (s.place < 0) {
+        if (2 * (used_.size() + 1) > slots_.size()) return GrowAndExchange(place, item);
+        s = Slot{place, item};
+        used_.push_back(i);
+        return place;
+      }
+    }
   }
+  int GrowAndExchange(int place, int item);
 
   int count_ = 0;
   std::vector<int> fixed_;
-  // By place: the item moved there + 1, 0 = its own item; `room` places.
-  std::unique_ptr<int[]> moved_;
-  size_t room_ = 0;
-  std::vector<int> changed_;  // the places of moved_ set since Start
+  std::vector<Slot> slots_;  // a power of two, at most half full
+  size_t mask_ = 0;
+  int shift_ = 32;
+  std::vector<size_t> used_;  // the slots taken since Start, to free them again
 };
 
 }  // namespace qv
