@@ -1,7 +1,14 @@
 #include "ui/FitLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 namespace qv {
 
@@ -11,13 +18,117 @@ namespace {
 constexpr double kShrinkStep = 0.5;
 constexpr double kSmallestPoints = 6;
 
+constexpr int kFocusFrameWidth = 2;  // pixels
+
 int Advance(const QFont& font, const QString& text, const QWidget* w) {
   return QFontMetrics(font, w).horizontalAdvance(text);
 }
 
+// A clickable label to assistive technology: a push button.
+class ClickableLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit ClickableLabelAccessible(FitLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return static_cast<const FitLabel*>(widget())->FullText();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name != pressAction()) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    QPointer<FitLabel> label(static_cast<FitLabel*>(widget()));
+    if (!label->isEnabled()) return;
+    QTimer::singleShot(0, label, [label] {
+      if (label) emit label->clicked();
+    });
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    if (name == pressAction()) return {QStringLiteral("Space"), QStringLiteral("Return")};
+    return QAccessibleWidget::keyBindingsForAction(name);
+  }
+};
+
+QAccessibleInterface* ClickableLabelFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String(FitLabel::staticMetaObject.className())) return nullptr;
+  auto* label = qobject_cast<FitLabel*>(object);
+  // Other labels are Qt's own static texts.
+  return label && label->Clickable() ? new ClickableLabelAccessible(label) : nullptr;
+}
+
 }  // namespace
 
-FitLabel::FitLabel(Fit fit, QWidget* parent) : QLabel(parent), fit_(fit), baseFont_(font()) {}
+FitLabel::FitLabel(Fit fit, QWidget* parent) : QLabel(parent), fit_(fit), baseFont_(font()) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&ClickableLabelFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void FitLabel::SetSpokenFormat(const QString& format) {
+  spokenFormat_ = format;
+  UpdateSpokenName();
+}
+
+void FitLabel::UpdateSpokenName() {
+  if (spokenFormat_.isEmpty()) return;
+  QString name;
+  if (full_.isEmpty()) {
+    name = QString(spokenFormat_).remove(QStringLiteral("%1")).trimmed();
+    if (name.endsWith(':')) name.chop(1);
+  } else {
+    name = spokenFormat_.arg(full_);
+  }
+  if (name != accessibleName()) setAccessibleName(name);
+}
+
+void FitLabel::SetClickable(bool clickable) {
+  clickable_ = clickable;
+  setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void FitLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  p.setPen(QPen(palette().color(QPalette::WindowText), kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap,
+                Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  const double half = kFocusFrameWidth / 2.0;
+  p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+void FitLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (clickable_ && isEnabled()) emit clicked();
+}
+
+void FitLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (clickable_ && press && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    event->accept();
+    if (!event->isAutoRepeat()) emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void FitLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void FitLabel::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
+}
 
 void FitLabel::SetFullText(const QString& text) {
   full_ = text;
@@ -51,6 +162,7 @@ void FitLabel::Refit() {
                : QFontMetrics(f, this).elidedText(full_, Qt::ElideMiddle, qMax(room, 0));
   QLabel::setText(shown_);
   setToolTip(!ownTip_.isEmpty() ? ownTip_ : (shown_ == full_ ? QString() : full_));
+  UpdateSpokenName();
   fitting_ = false;
 }
 

@@ -108,6 +108,7 @@ void Form1::ReportNoPuzzles(const std::string& file) {
 void Form1::UpdatePuzzleLabels() {
   const PuzzleState& p = state_.puzzle;
   Label1->SetFullText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
+  TellPuzzlePosition();
   Label4->SetOwnToolTip(QString::fromLatin1(p.PuzFile.c_str()));
   Label4->SetFullText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
 }

@@ -60,6 +60,9 @@ class BoxControlTest : public ::testing::Test {
     button->setGeometry(20, 20, 80, 30);
     host.show();
     QApplication::processEvents();
+    // The look of a button without the keyboard focus; the focus frame has
+    // tests of its own.
+    button->clearFocus();
   }
   QWidget host;
   BoxControl* button = nullptr;
