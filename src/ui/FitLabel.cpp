@@ -24,21 +24,29 @@ int Advance(const QFont& font, const QString& text, const QWidget* w) {
   return QFontMetrics(font, w).horizontalAdvance(text);
 }
 
-// A clickable label to assistive technology: a push button.
-class ClickableLabelAccessible : public QAccessibleWidget {
+// The label to assistive technology: static text named by its accessible
+// name, else its whole text; a push button while it is clickable (the
+// interface lives as long as the label, so it asks each time).
+class FitLabelAccessible : public QAccessibleWidget {
  public:
-  explicit ClickableLabelAccessible(FitLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+  explicit FitLabelAccessible(FitLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+  const FitLabel* Label() const { return static_cast<const FitLabel*>(widget()); }
+
+  QAccessible::Role role() const override {
+    return Label()->Clickable() ? QAccessible::Button : QAccessible::StaticText;
+  }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-      return static_cast<const FitLabel*>(widget())->FullText();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->FullText();
     return QAccessibleWidget::text(t);
   }
   QStringList actionNames() const override {
-    return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Label()->Clickable()) names.prepend(pressAction());
+    return names;
   }
   void doAction(const QString& name) override {
-    if (name != pressAction()) {
+    if (name != pressAction() || !Label()->Clickable()) {
       QAccessibleWidget::doAction(name);
       return;
     }
@@ -54,18 +62,17 @@ class ClickableLabelAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* ClickableLabelFactory(const QString& key, QObject* object) {
+QAccessibleInterface* FitLabelFactory(const QString& key, QObject* object) {
   if (key != QLatin1String(FitLabel::staticMetaObject.className())) return nullptr;
   auto* label = qobject_cast<FitLabel*>(object);
-  // Other labels are Qt's own static texts.
-  return label && label->Clickable() ? new ClickableLabelAccessible(label) : nullptr;
+  return label ? new FitLabelAccessible(label) : nullptr;
 }
 
 }  // namespace
 
 FitLabel::FitLabel(Fit fit, QWidget* parent) : QLabel(parent), fit_(fit), baseFont_(font()) {
   static const bool installed = [] {
-    QAccessible::installFactory(&ClickableLabelFactory);
+    QAccessible::installFactory(&FitLabelFactory);
     return true;
   }();
   (void)installed;
