@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 #include "platform/gui/ScreenUnits.h"
 #include "ui/CanvasAccessible.h"
@@ -132,10 +133,9 @@ void BoardCanvas::SetCurrentItem(int index) {
   if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
   if (index == current_) return;
   current_ = index;
-  currentAnnounced_ = false;
   if (current_ >= 0) {
     TellItem(this, QAccessible::Selection, current_);
-    if (hasFocus()) AnnounceCurrent();
+    if (hasFocus() && !focusArriving_) AnnounceCurrent();
   } else {
     QAccessibleEvent event(this, QAccessible::SelectionRemove);
     Tell(event);
@@ -145,7 +145,6 @@ void BoardCanvas::SetCurrentItem(int index) {
 void BoardCanvas::AnnounceCurrent() {
   if (current_ < 0) return;
   TellItem(this, QAccessible::Focus, current_);
-  currentAnnounced_ = true;
 }
 
 void BoardCanvas::SetPageText(const QString& text) {
@@ -228,10 +227,14 @@ void BoardCanvas::keyReleaseEvent(QKeyEvent* event) {
 
 void BoardCanvas::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  currentAnnounced_ = false;
-  emit focusEntered(event->reason());
-  // The owner may have chosen a current item meanwhile, and told it.
-  if (hasFocus() && !currentAnnounced_) AnnounceCurrent();
+  focusArriving_ = true;
+  emit focusEntered(event->reason());  // the owner may choose a current item
+  focusArriving_ = false;
+  // Told once Qt has told that the canvas took the focus, which it does
+  // after this event: the cell is what the player hears last.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) AnnounceCurrent();
+  });
   update();
 }
 

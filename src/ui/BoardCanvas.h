@@ -101,7 +101,7 @@ class BoardCanvas : public QWidget {
   Colour focusColour_ = 0;
   std::vector<CanvasItem> items_;
   int current_ = -1;
-  bool currentAnnounced_ = false;
+  bool focusArriving_ = false;  // inside focusInEvent
   QString pageText_;
   bool textPage_ = false;
 };

@@ -3,6 +3,8 @@
 // technology is told of its items and of a page of text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -255,9 +257,17 @@ TEST_F(CanvasInWindow, ChangesAreToldToAssistiveTechnology) {
   canvas->SetCurrentItem(0);
   EXPECT_TRUE(access.Saw(QAccessible::Selection, canvas, 0));
   EXPECT_FALSE(access.Saw(QAccessible::Focus, canvas));
-  // It is once the canvas takes the focus.
+  // It is once the canvas takes the focus, after the canvas itself is told
+  // to have it: the cell is what a screen reader speaks last.
   canvas->setFocus(Qt::TabFocusReason);
-  EXPECT_TRUE(access.Saw(QAccessible::Focus, canvas, 0));
+  QTRY_VERIFY(access.Saw(QAccessible::Focus, canvas, 0));
+  const auto& seen = access.Events();
+  const auto own = std::find_if(seen.begin(), seen.end(),
+                                [&](const auto& e) { return e.type == QAccessible::Focus && e.child < 0; });
+  const auto cell = std::find_if(seen.begin(), seen.end(),
+                                 [&](const auto& e) { return e.type == QAccessible::Focus && e.child == 0; });
+  ASSERT_NE(own, seen.end());
+  EXPECT_LT(own - seen.begin(), cell - seen.begin());
 }
 
 TEST(BoardCanvas, TextPageIsReadableAsPlainText) {
