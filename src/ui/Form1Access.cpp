@@ -2,6 +2,7 @@
 // the two rows of buttons and onto the board, what the labels and the
 // canvases are called, and the board's cells as assistive technology reads
 // them (see BoardCanvas.h and CanvasAccessible.h).
+#include <QListWidget>
 #include <QWidget>
 
 #include "board/CellDescription.h"
@@ -53,6 +54,8 @@ void Form1::BuildAccessibility() {
       "Arrow keys move between the cells, a letter fills the selected cell, full stop or Escape "
       "clears it");
   picinner->setAccessibleName("Clues");
+  List2a->setAccessibleName("Solution: inside words");
+  List2b->setAccessibleName("Solution: outside words");
 }
 
 void Form1::TellPuzzlePosition() {

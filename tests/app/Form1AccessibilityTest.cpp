@@ -217,6 +217,8 @@ TEST_F(Form1AccessTest, LabelsSayWhatTheyAre) {
   EXPECT_EQ(Access("Label4")->text(QAccessible::Name), "Puzzle file: puzzles.txt");
   EXPECT_EQ(Access("Label2")->text(QAccessible::Name), "Dictionary: english3.txt");
   EXPECT_EQ(Access("Statx")->text(QAccessible::Name), "Status: Ready ...");
+  EXPECT_EQ(Access("List2a")->text(QAccessible::Name), "Solution: inside words");
+  EXPECT_EQ(Access("List2b")->text(QAccessible::Name), "Solution: outside words");
   Key(Qt::Key_PageDown);
   EXPECT_EQ(Access("Label1")->text(QAccessible::Name), "Puzzle 2 of 5");
 
