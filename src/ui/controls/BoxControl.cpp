@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
