@@ -97,4 +97,20 @@ bool MoveCursor(BoardModel& board, char direction) {
   return true;
 }
 
+bool SelectFirstOpenCell(BoardModel& board) {
+  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h)
+    for (int k = 1; k <= 6; ++k) {
+      const int cell = board.InsideCell[h][k];
+      const int row = board.CellRow[cell], col = board.CellCol[cell];
+      if (cell > 0 && board.GivenCell[row][col] == 0) {
+        board.CurRow = row;
+        board.CurCol = col;
+        return true;
+      }
+    }
+  board.CurRow = 0;
+  board.CurCol = 0;
+  return false;
+}
+
 }  // namespace qv

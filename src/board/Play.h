@@ -45,4 +45,10 @@ bool TypeCharacter(BoardModel& board, UndoList& undo, char ch);
 // the marker must be shown at the (new) selected cell.
 bool MoveCursor(BoardModel& board, char direction);
 
+// Selects the first cell of hexagon 1, by inside position, that is not
+// given (the next hexagon's when all of hexagon 1 is given), so that the
+// keys have a cell to work on without pointing. False, and nothing
+// selected, when the board has no such cell.
+bool SelectFirstOpenCell(BoardModel& board);
+
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "board/PuzzleRecordScan.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
@@ -75,13 +76,24 @@ const char* SkipTo(const std::array<bool, 256>& stops, const char* p) {
   return p;
 }
 
-// The first word stop at or after p (end when there is none before it).
-// Eight bytes are looked at together where eight remain: every stop but
-// "^" lies below 0x40, every letter above, so a test for "below 0x40 or
-// ^" finds the stop without a branch per letter; a byte it finds that is
-// no stop (a digit, say) is stepped over.
+// Characters that stand for empty grid positions: "." and the codes, and
+// the zero byte (a position without a letter).
+constexpr std::array<bool, 256> kEmptyCells = [] {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {'.', '\0'}) t[c] = true;
+  for (const auto& c : kDotCodes) t[static_cast<unsigned char>(c.code)] = true;
+  return t;
+}();
+
+// The first character of `stops` at or after p (end when there is none
+// before it), for a set of characters that all lie below 0x40 but for "^"
+// (the word stops and the empty cells do). Eight bytes are looked at
+// together where eight remain: every letter lies above 0x40, so a test for
+// "below 0x40 or ^" finds the stop without a branch per letter; a byte it
+// finds that is no stop (a digit, say) is stepped over.
 // Called for every word: kept inline, the call would cost more than the scan.
-[[gnu::always_inline]] inline const char* FindWordStop(const char* p, const char* end) {
+[[gnu::always_inline]] inline const char* FindStop(const std::array<bool, 256>& stops, const char* p,
+                                                   const char* end) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHigh = 0x8080808080808080ull;
@@ -97,11 +109,17 @@ const char* SkipTo(const std::array<bool, 256>& stops, const char* p) {
         continue;
       }
       const char* q = p + std::countr_zero(found) / 8;
-      if (kWordStops[static_cast<unsigned char>(*q)]) return q;
+      if (stops[static_cast<unsigned char>(*q)]) return q;
       p = q + 1;
     }
   }
-  return SkipTo(kWordStops, p);
+  while (p != end && !stops[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
+// The first word stop at or after p (end when there is none before it).
+[[gnu::always_inline]] inline const char* FindWordStop(const char* p, const char* end) {
+  return FindStop(kWordStops, p, end);
 }
 
 // Writes the codes for a run of `run` dots at o: replacing 21, then 5, 4,
@@ -166,9 +184,12 @@ void RecordText(std::string& t, int size, const char* cells, size_t have, size_t
 }
 
 // Takes a record line apart, field by field, and hands the fields to a
-// sink: Size(size) (false refuses the size), Grid(field), Word(j, text,
-// coded, meaning) and NoWord(j) for an empty word field. Fields come as
-// they stand in the line, codes and all ("coded" says a word holds one).
+// sink: Size(size, raw) (false refuses the size), Grid(field, raw),
+// Word(j, text, coded, meaning, plainNumber, raw) and NoWord(j, raw) for an
+// empty word field. Fields come as they stand in the line, codes and all
+// ("coded" says a word holds one; "plainNumber" that the meaning number is
+// written as the writer writes it: digits, no leading zero). `raw` is the
+// whole field as it stands, its closing ";" included.
 //
 // The codes expand to dots only, never to ";" or ",", so taking the line
 // apart at ";" first and expanding field by field gives the fields that
@@ -178,17 +199,20 @@ template <typename Sink>
 bool ReadRecordFields(const std::string& line, Sink& sink) {
   const char* p = line.data();
   const char* const end = p + line.size();  // *end is the string's zero byte
+  auto raw = [](const char* from, const char* to) {
+    return std::string_view(from, static_cast<size_t>(to - from));
+  };
 
   // Field 0, the size, and field 1, the grid, each closed by ";".
   const char* semi = static_cast<const char*>(std::memchr(p, ';', line.size()));
   if (!semi) return false;
   const int size = static_cast<int>(IntValue(std::string_view(p, static_cast<size_t>(semi - p))));
-  if (!IsBoardSize(size) || !sink.Size(size)) return false;
+  if (!IsBoardSize(size) || !sink.Size(size, raw(p, semi + 1))) return false;
   const int wordCount = 2 * size;
   p = semi + 1;
   semi = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(end - p)));
   if (!semi) return false;
-  sink.Grid(std::string_view(p, static_cast<size_t>(semi - p)));
+  sink.Grid(std::string_view(p, static_cast<size_t>(semi - p)), raw(p, semi + 1));
   p = semi + 1;
 
   // Fields 2 .. F - 2 hold words 1 .. F - 3: only fields closed by ";"
@@ -208,7 +232,7 @@ bool ReadRecordFields(const std::string& line, Sink& sink) {
     if (*p == ';') {
       if (p != start) return false;  // a word field without ","
       ++p;
-      sink.NoWord(j);
+      sink.NoWord(j, raw(start, p));
       continue;
     }
     const std::string_view text(start, static_cast<size_t>(p - start));
@@ -216,6 +240,7 @@ bool ReadRecordFields(const std::string& line, Sink& sink) {
     // The usual meaning number: a few digits right before the ";".
     int value = 0;
     while (static_cast<unsigned>(*p - '0') < 10 && p - number < 9) value = value * 10 + (*p++ - '0');
+    bool plain = *p == ';' && p != number && (*number != '0' || p - number == 1);
     if (*p != ';') {
       for (;;) {
         p = SkipTo(kFieldStops, p);
@@ -226,7 +251,7 @@ bool ReadRecordFields(const std::string& line, Sink& sink) {
       value = static_cast<int>(IntValue(std::string_view(number, static_cast<size_t>(p - number))));
     }
     ++p;
-    sink.Word(j, text, coded, value);
+    sink.Word(j, text, coded, value, plain, raw(start, p));
   }
   return true;
 }
@@ -240,13 +265,13 @@ class RecordFilling {
     for (auto& w : r_.words) w.clear();
     r_.meaningNo.fill(0);
   }
-  bool Size(int size) {
+  bool Size(int size, std::string_view) {
     r_.size = size;
     return true;
   }
-  void Grid(std::string_view field) { AppendExpanded(r_.grid, field); }
-  void NoWord(int) {}
-  void Word(int j, std::string_view text, bool coded, int meaning) {
+  void Grid(std::string_view field, std::string_view) { AppendExpanded(r_.grid, field); }
+  void NoWord(int, std::string_view) {}
+  void Word(int j, std::string_view text, bool coded, int meaning, bool, std::string_view) {
     std::string& word = r_.words[static_cast<size_t>(j)];
     if (coded)
       AppendExpanded(word, text);
@@ -259,27 +284,68 @@ class RecordFilling {
   PuzzleRecord& r_;
 };
 
+// True when a grid field of `positions` positions stands as the writer
+// writes it: exactly that many positions, no zero byte, and every run of
+// empty positions in the codes the writer gives it. Letters are passed
+// over eight at a time.
+bool GridAsWritten(std::string_view field, size_t positions) {
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  size_t n = 0;
+  while (p != end) {
+    const char* const empty = FindStop(kEmptyCells, p, end);
+    n += static_cast<size_t>(empty - p);
+    p = empty;
+    if (p == end) break;
+    size_t run = 0;
+    const char* r = p;
+    for (; r != end && kEmptyCells[static_cast<unsigned char>(*r)]; ++r) {
+      if (*r == '\0') return false;  // written as a dot
+      const int dots = DotsOf(*r);
+      run += dots ? static_cast<size_t>(dots) : 1;
+    }
+    n += run;
+    if (n > positions) return false;  // the writer cuts the grid
+    char codes[64];
+    if (DotRunBound(run) > sizeof codes) return false;  // no grid is that long
+    const char* const written = WriteDotRun(codes, run);
+    // A code or two, compared in place (a call would cost more).
+    if (written - codes != r - p) return false;
+    for (const char* c = codes; c != written; ++c, ++p)
+      if (*c != *p) return false;
+  }
+  return n == positions;
+}
+
 // Writes the record's written form straight from the fields, as putting
 // them on a board and writing its puzzle would: the grid cut or filled to
 // the size's positions, its empty positions in codes, each word with its
-// meaning number. The text's storage is used again from line to line.
+// meaning number. A field that already stands as it would be written is
+// not written at all: it joins the stretch of the line kept as it stands,
+// which goes out in one copy before the next field that needs writing, or
+// not at all when the whole line stands as written. The text's storage is
+// used again from line to line.
 class RecordWriting {
  public:
-  explicit RecordWriting(std::string& text) : t_(text) {
-    t_.resize(t_.capacity() > kStart ? t_.capacity() : kStart);
-    o_ = t_.data();
-  }
-  bool Size(int size) {
+  RecordWriting(const std::string& line, std::string& text) : line_(line), t_(text) {}
+  bool Size(int size, std::string_view raw) {
     int rows = 0, cols = 0;
     if (!GridShape(size, rows, cols)) return false;
     positions_ = static_cast<size_t>(rows * cols);
-    Need(24);
+    size_ = size;
+    char digits[24];
+    const char* const stop = WriteNumber(digits, size);
+    if (raw.size() == static_cast<size_t>(stop - digits) + 1 &&
+        std::memcmp(raw.data(), digits, raw.size() - 1) == 0)
+      return Keep(raw), true;
+    Write(24);
     o_ = WriteNumber(o_, size);
     *o_++ = ';';
     return true;
   }
-  void Grid(std::string_view field) {
-    Need(positions_ + 1);  // a letter or a code per position at most
+  void Grid(std::string_view field, std::string_view raw) {
+    if (IsFullGrid(field, size_) || GridAsWritten(field, positions_)) return Keep(raw);
+    Write(positions_ + 1);  // a letter or a code per position at most
     // The pointer is kept in a local: the characters written through it
     // could otherwise be taken to change it.
     char* o = o_;
@@ -305,14 +371,15 @@ class RecordWriting {
     *o++ = ';';
     o_ = o;
   }
-  void NoWord(int) {
-    Need(3);
+  void NoWord(int, std::string_view) {
+    Write(3);
     *o_++ = ',';
     *o_++ = '0';
     *o_++ = ';';
   }
-  void Word(int, std::string_view text, bool coded, int meaning) {
-    Need(text.size() * (coded ? kMostDots : 1) + 26);
+  void Word(int, std::string_view text, bool coded, int meaning, bool plainNumber, std::string_view raw) {
+    if (!coded && plainNumber) return Keep(raw);
+    Write(text.size() * (coded ? kMostDots : 1) + 26);
     char* o = o_;
     if (!coded) {
       // Words are a few letters: copied in place rather than by a call.
@@ -333,13 +400,46 @@ class RecordWriting {
     *o++ = ';';
     o_ = o;
   }
-  void Finish() { t_.resize(static_cast<size_t>(o_ - t_.data())); }
+  // Ends the text; true when it is the whole line as it stands, in which
+  // case the text has not been touched.
+  bool Finish() {
+    if (!o_ && kept_.data() == line_.data() && kept_.size() == line_.size()) return true;
+    Flush();
+    if (o_) t_.resize(static_cast<size_t>(o_ - t_.data()));
+    else t_.clear();
+    return false;
+  }
 
  private:
   static constexpr size_t kStart = 512;
   static constexpr size_t kMostDots = 21;
-  // Room for n more characters.
-  void Need(size_t n) {
+
+  // A field as it stands: it joins the kept stretch (fields follow one
+  // another, so the stretch goes on where the last kept field ended).
+  void Keep(std::string_view raw) {
+    if (kept_.empty() || kept_.data() + kept_.size() != raw.data()) {
+      Flush();
+      kept_ = raw;
+      return;
+    }
+    kept_ = std::string_view(kept_.data(), kept_.size() + raw.size());
+  }
+  // The kept stretch goes into the text.
+  void Flush() {
+    if (kept_.empty()) return;
+    const std::string_view kept = kept_;
+    kept_ = std::string_view();
+    Write(kept.size());
+    std::memcpy(o_, kept.data(), kept.size());
+    o_ += kept.size();
+  }
+  // Room for n more characters in the text, after the kept stretch.
+  void Write(size_t n) {
+    if (!o_) {
+      t_.resize(t_.capacity() > kStart ? t_.capacity() : kStart);
+      o_ = t_.data();
+    }
+    Flush();
     const size_t used = static_cast<size_t>(o_ - t_.data());
     if (t_.size() - used < n) Grow(used, n);
   }
@@ -348,9 +448,12 @@ class RecordWriting {
     o_ = t_.data() + used;
   }
 
+  const std::string& line_;
   std::string& t_;
-  char* o_;
+  char* o_ = nullptr;  // where the text goes on; nullptr until anything is written
+  std::string_view kept_;
   size_t positions_ = 0;
+  int size_ = 0;
 };
 
 }  // namespace
@@ -431,11 +534,28 @@ bool ParsePuzzleRecord(const std::string& line, PuzzleRecord& record) {
   return ReadRecordFields(line, filling);
 }
 
+RecordRewrite RewritePuzzleRecordUnlessWritten(const std::string& line, std::string& written) {
+  // Most lines the game wrote, told at once; any other line is taken apart.
+  if (IsWrittenRecord(line)) return RecordRewrite::AsWritten;
+  RecordWriting writing(line, written);
+  if (!ReadRecordFields(line, writing)) {
+    writing.Finish();
+    return RecordRewrite::Unsound;
+  }
+  return writing.Finish() ? RecordRewrite::AsWritten : RecordRewrite::Rewritten;
+}
+
 bool RewritePuzzleRecord(const std::string& line, std::string& written) {
-  RecordWriting writing(written);
-  const bool sound = ReadRecordFields(line, writing);
-  writing.Finish();
-  return sound;
+  switch (RewritePuzzleRecordUnlessWritten(line, written)) {
+    case RecordRewrite::Unsound:
+      return false;
+    case RecordRewrite::AsWritten:
+      written.assign(line);
+      return true;
+    case RecordRewrite::Rewritten:
+      return true;
+  }
+  return false;
 }
 
 void ApplyPuzzleRecord(BoardModel& b, const PuzzleRecord& r) {

@@ -55,6 +55,17 @@ bool ParsePuzzleRecord(const std::string& line, PuzzleRecord& record);
 // record. The storage of `written` is used again.
 bool RewritePuzzleRecord(const std::string& line, std::string& written);
 
+// The same, for callers that can use the line itself when it already is
+// in the written form (most lines of a file the game wrote): `written` is
+// then left alone. The fields that stand as written are not written again
+// but copied in stretches.
+enum class RecordRewrite {
+  Unsound,    // not a sound record; `written` of no use
+  AsWritten,  // the line is its own written form; `written` untouched
+  Rewritten,  // the written form is in `written`
+};
+RecordRewrite RewritePuzzleRecordUnlessWritten(const std::string& line, std::string& written);
+
 // Puts a sound record on the board: lays the board out when the size
 // differs, fills the solution letters and words, clears the player's
 // letters and the selection. Clue texts are looked up by the caller.

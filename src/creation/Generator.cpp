@@ -9,6 +9,7 @@
 #include "creation/LazyShuffle.h"
 #include "creation/Latin1Case.h"
 #include "creation/MeaningLookup.h"
+#include "creation/ScrambleTable.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -30,10 +31,16 @@ struct HexCells {
   // Hexagons whose inside holds one of this hexagon's outside cells, ascending.
   int affectedCount = 0;
   std::array<int, 6> affected{};
+  // For each of them, its inside cells this hexagon does not write (their
+  // letters stay put while it is placed) and those it writes.
+  struct Reach {
+    int fixedCount = 0;
+    std::array<const char*, 6> fixed{};
+    int changingCount = 0;
+    std::array<const char*, 6> changing{};
+  };
+  std::array<Reach, 6> reach{};
 };
-
-// Longest word the placement scrambles without going through ScrambleWord.
-constexpr int kShortWord = 16;
 
 void AppendNumber(std::string& text, int n) {
   char digits[16];
@@ -87,7 +94,10 @@ class PuzzleSearch {
                RandomSource& random, Feedback& feedback)
       : work_(work), store_(store), tables_(tables), random_(random), feedback_(feedback) {
     for (int h = 1; h <= work_.HexCount; ++h) GatherCells(h);
+    for (int h = 1; h <= work_.HexCount; ++h) GatherReach(h);
     for (int n = 3; n <= 6; ++n) lists_[n] = store_.WordsOfLength(n);
+    for (int n = 1; n <= ScrambleTable::kMaxLetters; ++n)
+      scrambles_[static_cast<size_t>(n)] = &ScrambleTable::ForLength(n);
   }
 
   enum class PassEnd { Complete, Restart, Cancelled };
@@ -124,15 +134,15 @@ class PuzzleSearch {
         const int item = order_[n].Next(random_);
         runOut = order_[n].Fixed() >= order_[n].Count();
         const std::string& word = lists_[n]->list(item);
-        const uint64_t key = tables_.Keys().Key(n, item);
         // A word already on the board is passed over like one that does not
-        // fit (only a list holding a word twice can give it twice).
-        if (tables_.Keys().HasRepeats(n) && Placed(word, key, h)) continue;
+        // fit (only a list holding a word twice can give it twice). The key
+        // is read only when it is needed: most attempts fail their check.
+        if (tables_.Keys().HasRepeats(n) && Placed(word, tables_.Keys().Key(n, item), h)) continue;
         Place(hex, word);
         const int g = FirstFailingHexagon(h);
         if (g == 0) {
           placed_[h] = &word;
-          placedKey_[h] = key;
+          placedKey_[h] = tables_.Keys().Key(n, item);
           break;
         }
         feedback_.Status(FailureText(h, g));
@@ -161,6 +171,23 @@ class PuzzleSearch {
     std::sort(hex.affected.begin(), hex.affected.begin() + hex.affectedCount);
   }
 
+  void GatherReach(int h) {
+    HexCells& hex = hex_[h];
+    const auto written = [&hex](const char* letter) {
+      return std::find(hex.outsideLetter.begin(), hex.outsideLetter.begin() + hex.outsideCount,
+                       letter) != hex.outsideLetter.begin() + hex.outsideCount;
+    };
+    for (int i = 0; i < hex.affectedCount; ++i) {
+      HexCells::Reach& reach = hex.reach[static_cast<size_t>(i)];
+      for (const char* letter : hex_[hex.affected[i]].insideLetter) {
+        if (written(letter))
+          reach.changing[static_cast<size_t>(reach.changingCount++)] = letter;
+        else
+          reach.fixed[static_cast<size_t>(reach.fixedCount++)] = letter;
+      }
+    }
+  }
+
   // True when hexagons 1 .. before - 1 of this pass hold `word` outside;
   // only a word of the same key can be the same word.
   bool Placed(const std::string& word, uint64_t key, int before) const {
@@ -183,28 +210,34 @@ class PuzzleSearch {
   }
 
   // Scrambles the word and puts it into the outside cells: its last letter
-  // into the first present direction, its first letter into the last.
+  // into the first present direction, its first letter into the last. A
+  // word of the lists' lengths takes its order from the table of
+  // ScrambleWord's orders in one draw; a longer one goes through
+  // ScrambleWord itself.
   void Place(const HexCells& hex, const std::string& word) {
     const int length = static_cast<int>(word.size());
-    char scrambled[kShortWord];
-    const char* letters = scrambled;
-    std::string longWord;
-    if (length <= kShortWord) {
-      // ScrambleWord's transpositions done on the letters themselves (a
-      // plain loop: a call to copy three to six bytes costs more).
-      for (int i = 0; i < length; ++i) scrambled[i] = word[static_cast<size_t>(i)];
-      for (int t = 0; t < length; ++t) {
-        const int i = random_.Below(length);
-        const int j = random_.Below(length);
-        std::swap(scrambled[i], scrambled[j]);
-      }
-    } else {
-      longWord = ScrambleWord(word, random_);
-      letters = longWord.data();
-    }
     int n = hex.outsideCount;
+    if (length == n && length <= ScrambleTable::kMaxLetters) {
+      // The usual case: a letter for every cell.
+      const uint8_t* order = scrambles_[static_cast<size_t>(length)]->Draw(random_);
+      // Gathered first and kept in locals, so that no store into a cell
+      // makes the compiler read the order or the cells again.
+      char scrambled[ScrambleTable::kMaxLetters];
+      for (int idx = 0; idx < n; ++idx) scrambled[idx] = word[order[n - 1 - idx]];
+      const std::array<char*, 6> cells = hex.outsideLetter;
+      for (int idx = 0; idx < n; ++idx) *cells[static_cast<size_t>(idx)] = scrambled[idx];
+      return;
+    }
+    if (length >= 1 && length <= ScrambleTable::kMaxLetters) {
+      const uint8_t* order = scrambles_[static_cast<size_t>(length)]->Draw(random_);
+      const char* letters = word.data();
+      for (int idx = 0; idx < hex.outsideCount; ++idx, --n)
+        *hex.outsideLetter[idx] = n <= length ? letters[order[n - 1]] : 0;
+      return;
+    }
+    const std::string scrambled = ScrambleWord(word, random_);
     for (int idx = 0; idx < hex.outsideCount; ++idx, --n)
-      *hex.outsideLetter[idx] = n <= length ? letters[n - 1] : 0;
+      *hex.outsideLetter[idx] = n <= length ? scrambled[static_cast<size_t>(n - 1)] : 0;
   }
 
   // The hexagons a placement for h can have changed are the only ones that
@@ -224,10 +257,14 @@ class PuzzleSearch {
 
   // While hexagon h is being placed only its own outside cells change, so
   // the other letters inside each hexagon it reaches are sorted once, and
-  // every attempt only slots the new letters in.
+  // every attempt only slots the new letters in. Each outside cell lies
+  // inside another hexagon, so a hexagon reached usually gets one new
+  // letter: its key is then made from the sorted letters, packed ahead, in
+  // a few steps.
   struct PreparedCheck {
     int fixedCount = 0;
     char fixed[6];  // sorted letters of the inside cells h does not write
+    uint64_t fixedPacked = 0;  // the same upper-cased, as PrefixIndex packs them
     int changingCount = 0;
     const char* changing[6];  // the inside cells h writes
   };
@@ -236,24 +273,36 @@ class PuzzleSearch {
     const HexCells& hex = hex_[h];
     for (int i = 0; i < hex.affectedCount; ++i) {
       PreparedCheck& check = checks_[static_cast<size_t>(i)];
-      check.fixedCount = check.changingCount = 0;
-      for (const char* letter : hex_[hex.affected[i]].insideLetter) {
-        const bool written = std::find(hex.outsideLetter.begin(),
-                                       hex.outsideLetter.begin() + hex.outsideCount,
-                                       letter) != hex.outsideLetter.begin() + hex.outsideCount;
-        if (written) {
-          check.changing[check.changingCount++] = letter;
-        } else if (*letter) {
-          check.fixed[check.fixedCount++] = *letter;
-        }
-      }
+      const HexCells::Reach& reach = hex.reach[static_cast<size_t>(i)];
+      check.fixedCount = 0;
+      for (int k = 0; k < reach.fixedCount; ++k)
+        if (const char letter = *reach.fixed[static_cast<size_t>(k)]) check.fixed[check.fixedCount++] = letter;
+      check.changingCount = reach.changingCount;
+      for (int k = 0; k < reach.changingCount; ++k) check.changing[k] = reach.changing[static_cast<size_t>(k)];
       WordKeys::SortLetters(check.fixed, check.fixedCount);
+      check.fixedPacked = 0;
+      for (int k = 0; k < check.fixedCount; ++k)
+        check.fixedPacked = (check.fixedPacked << 8) | PrefixIndex::Upper(check.fixed[k]);
     }
   }
 
   bool PreparedFits(const PreparedCheck& check) const {
+    const int m = check.fixedCount;
+    if (check.changingCount == 1 && *check.changing[0]) {
+      // The new letter goes after the fixed letters up to its own code.
+      const char letter = *check.changing[0];
+      int after = 0;
+      for (int i = 0; i < m; ++i)
+        after += static_cast<unsigned char>(check.fixed[i]) > static_cast<unsigned char>(letter);
+      const int low = 8 * after;
+      const uint64_t lowBytes = check.fixedPacked & ((uint64_t{1} << low) - 1);
+      const uint64_t packed = (static_cast<uint64_t>(m + 1) << (8 * (m + 1))) |
+                              ((check.fixedPacked >> low) << (low + 8)) |
+                              (PrefixIndex::Upper(letter) << low) | lowBytes;
+      return tables_.Prefixes().ContainsPacked(packed, m + 1);
+    }
     char key[6];
-    int n = check.fixedCount;
+    int n = m;
     for (int i = 0; i < n; ++i) key[i] = check.fixed[i];
     for (int c = 0; c < check.changingCount; ++c) {
       const char letter = *check.changing[c];
@@ -302,17 +351,23 @@ class PuzzleSearch {
     WordKeys::SortLetters(sorted.data(), static_cast<int>(sorted.size()));
     const clsSimpleArray& words = *lists_[6];
     const WordKeys& keys = tables_.Keys();
+    const uint32_t mask = WordKeys::LetterMask(s.data(), s.size());
     auto fits = [&](int item) {
       if (!SixKeyHolds(keys.Key(6, item), sorted)) return false;
       const std::string& w = words.list(item);
       return w.size() == 6 && Holds(w, s) && !OnBoard(w);
     };
     const LazyShuffle& order = order_[6];
-    for (int p = 0; p < order.Fixed(); ++p)
-      if (fits(order.At(p))) return order.At(p);
+    // The letter masks pass over most words in a step or two.
+    const int drawn = order.Fixed();
+    for (int p = 0; p < drawn; ++p) {
+      const int item = order.At(p);
+      if ((mask & ~keys.Mask6(item)) == 0 && fits(item)) return item;
+    }
     int best = -1;
     uint64_t bestPlace = 0;
     keys.ForEachCandidate(sorted, [&](int item) {
+      if (mask & ~keys.Mask6(item)) return;
       const uint64_t place = LaterPlace(passKey, item);
       if (best >= 0 && (place > bestPlace || (place == bestPlace && item > best))) return;
       if (!fits(item)) return;
@@ -393,6 +448,7 @@ class PuzzleSearch {
   std::array<HexCells, kMaxHex + 1> hex_{};
   std::array<const clsSimpleArray*, 7> lists_{};
   std::array<LazyShuffle, 7> order_{};
+  std::array<const ScrambleTable*, ScrambleTable::kMaxLetters + 1> scrambles_{};
   std::array<PreparedCheck, 6> checks_{};  // for the hexagons the current one reaches
   // The outside word placed at each hexagon in this pass.
   std::array<const std::string*, kMaxHex + 1> placed_{};
@@ -468,6 +524,7 @@ void AssignClues(BoardModel& board, const clsSimpleArray& meanings, RandomSource
 }
 
 void AssignClues(BoardModel& board, const WordStore& store, RandomSource& random) {
+  PrefetchMeanings(store, &board.Word[1], std::min(board.WordCount, kMaxWord));
   AssignCluesFrom(board, store, random);
 }
 

@@ -4,7 +4,9 @@ namespace qv {
 
 namespace {
 
-constexpr size_t kInitialSlots = 256;  // grows when a pass moves more items
+// Room for a pass's draws from one list without growing (a pass makes at
+// most 500 attempts).
+constexpr int kInitialBits = 10;
 
 }  // namespace
 
@@ -12,38 +14,24 @@ void LazyShuffle::Start(int count) {
   count_ = count < 0 ? 0 : count;
   fixed_.clear();
   if (slots_.empty()) {
-    slots_.assign(kInitialSlots, Slot());
-    mask_ = kInitialSlots - 1;
+    slots_.assign(size_t{1} << kInitialBits, Slot());
+    mask_ = slots_.size() - 1;
+    shift_ = 32 - kInitialBits;
   }
   for (const size_t i : used_) slots_[i] = Slot();
   used_.clear();
 }
 
-int LazyShuffle::Exchange(int place, int item) {
-  if (2 * (used_.size() + 1) > slots_.size()) Grow();
-  for (size_t i = SlotOf(place);; i = (i + 1) & mask_) {
-    Slot& s = slots_[i];
-    if (s.place < 0) {
-      s = Slot{place, item};
-      used_.push_back(i);
-      return place;
-    }
-    if (s.place == place) {
-      const int before = s.item;
-      s.item = item;
-      return before;
-    }
-  }
-}
-
-void LazyShuffle::Grow() {
+int LazyShuffle::GrowAndExchange(int place, int item) {
   std::vector<Slot> old;
   old.swap(slots_);
   slots_.assign(old.size() * 2, Slot());
   mask_ = slots_.size() - 1;
+  --shift_;
   used_.clear();
   for (const Slot& s : old)
     if (s.place >= 0) Exchange(s.place, s.item);
+  return Exchange(place, item);
 }
 
 }  // namespace qv

@@ -5,12 +5,14 @@
 // front of each list and the next pass orders them afresh, so the rest of
 // the order is never needed.
 //
-// Only the fixed places and the items moved into later places are stored,
-// so starting a new order costs nothing like the list's length, and the
-// list itself is never touched (it can be shared, read-only). Drawing place
-// i swaps the item there with the item of a place drawn uniformly from
-// i .. count - 1, exactly as a full shuffle of the list would; with the same
-// random source the places come out as that full shuffle's.
+// Only the fixed places and the items moved into later places are stored
+// (in a small table that stays in the processor's nearest cache, whatever
+// the list's length), so starting a new order costs nothing like the
+// list's length, and the list itself is never touched (it can be shared,
+// read-only). Drawing place i swaps the item there with the item of a place
+// drawn uniformly from i .. count - 1, exactly as a full shuffle of the
+// list would; with the same random source the places come out as that full
+// shuffle's.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +34,11 @@ class LazyShuffle {
   int Next(RandomSource& random) {
     const int i = Fixed();
     if (i >= count_) return -1;
-    const int here = ItemAt(i);
-    int chosen = here;
+    int chosen = ItemAt(i);
     if (i + 1 < count_) {
       const int j = i + random.Below(count_ - i);
-      if (j != i) chosen = Exchange(j, here);
+      // Place i is fixed from now on: only place j keeps what was at i.
+      if (j != i) chosen = Exchange(j, chosen);
     }
     fixed_.push_back(chosen);
     return chosen;
@@ -52,7 +54,7 @@ class LazyShuffle {
   };
 
   size_t SlotOf(int place) const {
-    return static_cast<size_t>((static_cast<uint64_t>(place) * kGoldenStep) >> 40) & mask_;
+    return static_cast<size_t>((static_cast<uint32_t>(place) * 0x9E3779B1u) >> shift_);
   }
   // The item now at an unfixed place.
   int ItemAt(int place) const {
@@ -63,13 +65,29 @@ class LazyShuffle {
     }
   }
   // Puts item at an unfixed place and gives the item that was there.
-  int Exchange(int place, int item);
-  void Grow();
+  int Exchange(int place, int item) {
+    for (size_t i = SlotOf(place);; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.place == place) {
+        const int before = s.item;
+        s.item = item;
+        return before;
+      }
+      if (s.place < 0) {
+        if (2 * (used_.size() + 1) > slots_.size()) return GrowAndExchange(place, item);
+        s = Slot{place, item};
+        used_.push_back(i);
+        return place;
+      }
+    }
+  }
+  int GrowAndExchange(int place, int item);
 
   int count_ = 0;
   std::vector<int> fixed_;
-  std::vector<Slot> slots_;
+  std::vector<Slot> slots_;  // a power of two, at most half full
   size_t mask_ = 0;
+  int shift_ = 32;
   std::vector<size_t> used_;  // the slots taken since Start, to free them again
 };
 

@@ -46,6 +46,14 @@ void MeaningIndex::Clear() {
   lines_ = -1;
 }
 
+int MeaningIndex::FirstUnchecked(const std::string& key) const {
+  if (slots_.empty()) return -1;
+  const uint64_t hash = Hash(key.data(), key.size());
+  size_t slot = hash & mask_;
+  while (slots_[slot].lines.first >= 0 && slots_[slot].hash != hash) slot = (slot + 1) & mask_;
+  return slots_[slot].lines.first;
+}
+
 MeaningIndex::Lines MeaningIndex::Find(const clsSimpleArray& meanings, const std::string& key) const {
   if (lines_ != meanings.ListCount() || slots_.empty()) return Lines();
   const uint64_t hash = Hash(key.data(), key.size());

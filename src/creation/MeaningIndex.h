@@ -29,6 +29,17 @@ class MeaningIndex {
   // The first line found has been checked against the list.
   Lines Find(const clsSimpleArray& meanings, const std::string& key) const;
 
+  // For reading the lines of many keys at once, so that their reads from
+  // memory overlap instead of waiting one for another: Prefetch starts
+  // reading the key's place in the index; once that is there, FirstUnchecked
+  // gives the first line as the index holds it (-1 when it knows none),
+  // unchecked against the list, whose line the caller can then start
+  // reading. Find stays the look-up that decides.
+  void Prefetch(const std::string& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash(key.data(), key.size()) & mask_]);
+  }
+  int FirstUnchecked(const std::string& key) const;
+
  private:
   static uint64_t Hash(const char* text, size_t n);
 

@@ -1,6 +1,7 @@
 #include "creation/MeaningLookup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "creation/Latin1Case.h"
 #include "platform/TextFile.h"
@@ -79,6 +80,25 @@ std::pair<int, std::string> ChooseMeaning(const WordStore& store, const std::str
   const MeaningIndex::Lines lines = store.MeaningStarts.Find(store.Meanings, key);
   if (lines.first >= 0) return MeaningFrom(store.Meanings, key, lines.first, lines.count, random);
   return ChooseMeaning(store.Meanings, word, random);
+}
+
+void PrefetchMeanings(const WordStore& store, const std::string* words, int n) {
+  constexpr int kMost = kMaxWord;
+  n = std::min(n, kMost);
+  std::array<std::string, kMost> keys;
+  for (int j = 0; j < n; ++j) {
+    keys[static_cast<size_t>(j)] = UpperLatin1(words[j]) + ":";
+    store.MeaningStarts.Prefetch(keys[static_cast<size_t>(j)]);
+  }
+  std::array<int, kMost> first{};
+  for (int j = 0; j < n; ++j) {
+    first[static_cast<size_t>(j)] = store.MeaningStarts.FirstUnchecked(keys[static_cast<size_t>(j)]);
+    if (first[static_cast<size_t>(j)] >= 0 && first[static_cast<size_t>(j)] < store.Meanings.ListCount())
+      __builtin_prefetch(&store.Meanings.list(first[static_cast<size_t>(j)]));
+  }
+  for (int j = 0; j < n; ++j)
+    if (first[static_cast<size_t>(j)] >= 0 && first[static_cast<size_t>(j)] < store.Meanings.ListCount())
+      __builtin_prefetch(store.Meanings.list(first[static_cast<size_t>(j)]).data());
 }
 
 std::pair<int, std::string> ChooseMeaning(const clsSimpleArray& meanings, const std::string& word,

@@ -33,6 +33,11 @@ std::pair<int, std::string> ChooseMeaning(const WordStore& store, const std::str
 std::pair<int, std::string> ChooseMeaning(const clsSimpleArray& meanings, const std::string& word,
                                           RandomSource& random);
 
+// Starts reading, all at once, what ChooseMeaning will read for each of the
+// n words (their places in the meaning index, then their first lines), so
+// that a board's clues do not wait for memory word by word. Changes nothing.
+void PrefetchMeanings(const WordStore& store, const std::string* words, int n);
+
 // Sets the clue text of every word of the board from its word (as stored,
 // case kept) and meaning number, reading the meanings file first when
 // Meanings is empty. A word without that meaning line gets an empty clue.

@@ -31,18 +31,24 @@ class PrefixIndex {
   bool Contains(const char* key, int n) const {
     if (n <= 0) return sourceCount_ > 0;
     if (n > kMaxKey) return false;
+    return ContainsPacked(Pack(key, n), n);
+  }
+  bool Contains(const std::string& key) const {
+    return Contains(key.data(), static_cast<int>(key.size()));
+  }
+  // Contains for a key packed ahead (n 1..6): n, then the n letters
+  // upper-cased (Upper), a byte each, the first letter highest.
+  bool ContainsPacked(uint64_t packed, int n) const {
     const Table& table = tables_[static_cast<size_t>(n)];
     if (table.cells.empty()) return false;
-    const uint64_t packed = Pack(key, n);
     for (size_t slot = table.SlotOf(packed);; slot = (slot + 1) & table.mask) {
       const uint64_t s = table.cells[slot];
       if (s == packed) return true;
       if (s == 0) return false;
     }
   }
-  bool Contains(const std::string& key) const {
-    return Contains(key.data(), static_cast<int>(key.size()));
-  }
+  // A letter as a packed key holds it.
+  static uint64_t Upper(char c) { return kUpper[static_cast<unsigned char>(c)]; }
 
  private:
   // Open addressing, 0 = free.

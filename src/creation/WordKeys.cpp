@@ -92,12 +92,18 @@ void WordKeys::Build(const std::array<const clsSimpleArray*, 7>& lists) {
   }
   for (int n = 3; n <= kLetters; ++n) repeats_[n] = HoldsRepeats(*lists[n], keys_[n]);
   count6_ = lists[kLetters]->ListCount();
+  masks6_.resize(static_cast<size_t>(count6_));
+  for (int i = 0; i < count6_; ++i) {
+    const std::string& w = lists[kLetters]->list(i);
+    masks6_[static_cast<size_t>(i)] = LetterMask(w.data(), w.size());
+  }
   whole_.Build(std::move(whole));
   triples_.Build(std::move(triples));
 }
 
 void WordKeys::Clear() {
   for (auto& k : keys_) std::vector<uint64_t>().swap(k);
+  std::vector<uint32_t>().swap(masks6_);
   repeats_.fill(false);
   whole_ = Groups();
   triples_ = Groups();

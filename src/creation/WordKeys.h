@@ -51,6 +51,17 @@ class WordKeys {
   // The sorted letters of a text of up to six characters as a key.
   static uint64_t Pack(const char* sorted, int n);
 
+  // A quick necessary test for holding letters: bit (c & 31) for every
+  // character c. A word holds the letters only if its mask has every bit
+  // of theirs.
+  static uint32_t LetterMask(const char* letters, size_t n) {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < n; ++i) mask |= uint32_t{1} << (static_cast<unsigned char>(letters[i]) & 31);
+    return mask;
+  }
+  // LetterMask of item i of the six-letter list.
+  uint32_t Mask6(int i) const { return masks6_[static_cast<size_t>(i)]; }
+
   // Sorts n letters (at most six) by character code, in place, with a fixed
   // network of compare-exchanges: the generator sorts the letters of every
   // inside it checks, and a network has no branches to mispredict.
@@ -91,6 +102,7 @@ class WordKeys {
   Candidates CandidateRange(const std::string& sortedLetters) const;
 
   std::array<std::vector<uint64_t>, 7> keys_;
+  std::vector<uint32_t> masks6_;
   std::array<bool, 7> repeats_{};
   Groups whole_;    // six-letter words by their six sorted letters
   Groups triples_;  // ... by every three of them

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/CellDescription.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -138,6 +139,18 @@ double ShowClues(DrawSurface& page, const BoardModel& board, double pageWidth,
 
   PrintSeparator(page);
   return static_cast<double>(lastY) + kClueBottomReserve;
+}
+
+std::string CluePageText(const BoardModel& board) {
+  const int count = std::clamp(board.WordCount, 0, kMaxWord);
+  auto line = [&](int word) {
+    return TwoDigit((word + 1) / 2) + ". " + PlainClueText(board.ClueText[word]) + "\n";
+  };
+  std::string text = "INSIDE CLUES:\n";
+  for (int i = 2; i <= count; i += 2) text += line(i);
+  text += "OUTSIDE CLUES:\n";
+  for (int i = 1; i <= count - 1; i += 2) text += line(i);
+  return text;
 }
 
 int ClueWordAt(const std::vector<ClueSpan>& spans, double y) {

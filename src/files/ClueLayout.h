@@ -68,6 +68,12 @@ double ShowClues(DrawSurface& page, const BoardModel& board, double pageWidth,
                  const std::string& fontName, double fontSize, Colour background,
                  const ClueMarks* marks = nullptr, std::vector<ClueSpan>* spans = nullptr);
 
+// The clue page as plain text, for assistive technology: "INSIDE CLUES:",
+// the inside clues of hexagons 1, 2, ..., "OUTSIDE CLUES:", the outside
+// clues, one line each ("07. " and the clue on one line), lines ended by
+// "\n".
+std::string CluePageText(const BoardModel& board);
+
 // The word number of the clue at y on the page (its span widened by half
 // the gap each way), 0 where there is none.
 int ClueWordAt(const std::vector<ClueSpan>& spans, double y);

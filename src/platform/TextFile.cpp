@@ -1,10 +1,18 @@
 #include "platform/TextFile.h"
 
+#include <bit>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +23,7 @@ namespace qv {
 
 namespace {
 
-constexpr size_t kWriteBuffer = size_t{1} << 16;
+constexpr size_t kWriteBuffer = LineWriter::kDefaultBuffer;
 // A temporary file younger than this may belong to a save that is just
 // starting; it is never taken for a stale one.
 constexpr auto kStaleAfter = std::chrono::seconds(10);
@@ -61,6 +69,22 @@ bool IsTempSuffix(const std::string& s) {
   for (char c : s)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
+}
+
+// The first CR or LF at or after p, or end: one pass for both, sixteen
+// bytes at a time where the processor allows.
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf)));
+    if (found) return p + std::countr_zero(static_cast<unsigned>(found));
+  }
+#endif
+  while (p != end && *p != '\r' && *p != '\n') ++p;
+  return p;
 }
 
 // The last byte of an open file of `length` bytes is a line end (or the
@@ -109,7 +133,6 @@ bool LineReader::Fill() {
   if (eof_ || !file_) return false;
   blockStart_ += end_;
   pos_ = 0;
-  lfKnown_ = false;
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
   if (end_ == 0) {
     eof_ = true;
@@ -120,6 +143,27 @@ bool LineReader::Fill() {
     return false;
   }
   return true;
+}
+
+bool LineReader::ReadLineView(std::string_view& line, std::string& storage) {
+  tooLong_ = false;
+  if (file_ && !failed_ && pos_ < end_) {
+    const char* const start = buffer_.data() + pos_;
+    const char* const stop = buffer_.data() + end_;
+    const char* const p = FindLineEnd(start, stop);
+    // The line and its end within the block: a CR needs the byte after it
+    // there too, to tell CR LF from a lone CR.
+    if (p != stop && (*p == '\n' || p + 1 != stop) && static_cast<size_t>(p - start) <= maxLine_) {
+      line = std::string_view(start, static_cast<size_t>(p - start));
+      pos_ = static_cast<size_t>(p - buffer_.data()) + 1;
+      if (*p == '\r' && buffer_[pos_] == '\n') ++pos_;
+      ++lineNumber_;
+      return true;
+    }
+  }
+  const bool read = NextLine(&storage);
+  line = storage;
+  return read;
 }
 
 bool LineReader::NextLine(std::string* line) {
@@ -137,16 +181,7 @@ bool LineReader::NextLine(std::string* line) {
     any = true;
     const char* start = buffer_.data() + pos_;
     const char* stop = buffer_.data() + end_;
-    // The first LF of the block is found once and remembered, so a file
-    // with CR-only lines is not searched to the block's end for every line.
-    if (!lfKnown_ || nextLf_ < pos_) {
-      lfKnown_ = true;
-      const void* lf = std::memchr(start, '\n', static_cast<size_t>(stop - start));
-      nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - buffer_.data()) : end_;
-    }
-    const char* lineEnd = buffer_.data() + nextLf_;
-    const void* cr = std::memchr(start, '\r', static_cast<size_t>(lineEnd - start));
-    const char* p = cr ? static_cast<const char*>(cr) : lineEnd;
+    const char* p = FindLineEnd(start, stop);
     const size_t piece = static_cast<size_t>(p - start);
     if (!tooLong_ && length + piece > maxLine_) {
       tooLong_ = true;
@@ -175,7 +210,22 @@ bool LineReader::NextLine(std::string* line) {
   }
 }
 
-LineWriter::LineWriter(const std::string& path, Mode mode) {
+// The thread that writes behind and the buffers it shares with the caller:
+// a full buffer waits in `pending` until the thread takes it, and comes
+// back as `spare` once written.
+struct LineWriter::Behind {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<char> pending;
+  size_t pendingSize = 0;
+  bool hasPending = false;
+  bool closing = false;
+  std::vector<char> spare;
+  std::thread thread;
+};
+
+LineWriter::LineWriter(const std::string& path, Mode mode, size_t bufferSize, bool writeBehind)
+    : buffer_(bufferSize > 2 ? bufferSize : 2) {
   if (IsDirectory(path)) {
     error_ = "is a folder, not a file";
     return;
@@ -198,42 +248,104 @@ LineWriter::LineWriter(const std::string& path, Mode mode) {
     error_ = Reason(errno);
     return;
   }
-  std::setvbuf(file_.get(), nullptr, _IOFBF, kWriteBuffer);
+  if (writeBehind) {
+    behind_ = std::make_unique<Behind>();
+    behind_->thread = std::thread([this] { WriteBehindLoop(); });
+  }
 }
 
-bool LineWriter::WriteLine(const std::string& line) {
-  if (!file_ || failed_) return false;
-  if (endLastLine_) {
-    endLastLine_ = false;
-    if (std::fwrite("\r\n", 1, 2, file_.get()) != 2) {
-      failed_ = true;
-      error_ = Reason(errno);
-      return false;
-    }
-  }
-  // A writer is used by one thread: no locking for each piece.
-  if (fwrite_unlocked(line.data(), 1, line.size(), file_.get()) != line.size() ||
-      fwrite_unlocked("\r\n", 1, 2, file_.get()) != 2) {
-    failed_ = true;
+bool LineWriter::Put(const char* data, size_t size) {
+  if (failed_.load(std::memory_order_acquire)) return false;
+  if (!WriteAll(fileno(file_.get()), data, size)) {
     error_ = Reason(errno);
+    failed_.store(true, std::memory_order_release);
     return false;
   }
   return true;
 }
 
+void LineWriter::WriteBehindLoop() {
+  Behind& b = *behind_;
+  std::vector<char> block;
+  for (;;) {
+    size_t size = 0;
+    {
+      std::unique_lock<std::mutex> lock(b.mutex);
+      b.changed.wait(lock, [&b] { return b.hasPending || b.closing; });
+      if (!b.hasPending) return;
+      block.swap(b.pending);
+      size = b.pendingSize;
+      b.hasPending = false;
+    }
+    b.changed.notify_all();
+    Put(block.data(), size);
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.spare.swap(block);
+  }
+}
+
+bool LineWriter::Flush() {
+  const size_t used = used_;
+  used_ = 0;
+  if (!behind_) return used == 0 || Put(buffer_.data(), used);
+  if (used == 0) return !failed_.load(std::memory_order_acquire);
+  Behind& b = *behind_;
+  {
+    // The buffer goes to the thread once it has taken the one before; the
+    // caller goes on with the spare, or a new buffer.
+    std::unique_lock<std::mutex> lock(b.mutex);
+    b.changed.wait(lock, [&b] { return !b.hasPending; });
+    const size_t room = buffer_.size();
+    b.pending.swap(buffer_);
+    b.pendingSize = used;
+    b.hasPending = true;
+    buffer_.swap(b.spare);
+    if (buffer_.size() < room) buffer_.resize(room);
+  }
+  b.changed.notify_all();
+  return !failed_.load(std::memory_order_acquire);
+}
+
+bool LineWriter::WriteLineSlowly(std::string_view line) {
+  if (endLastLine_) {
+    // Only once a line is written: a writer that writes nothing leaves the
+    // file as it was.
+    endLastLine_ = false;
+    if (buffer_.size() - used_ < 2 && !Flush()) return false;
+    buffer_[used_++] = '\r';
+    buffer_[used_++] = '\n';
+  }
+  if (line.size() + 2 <= buffer_.size() - used_) return WriteLine(line);
+  if (!Flush()) return false;
+  if (line.size() + 2 <= buffer_.size()) return WriteLine(line);
+  // Longer than the buffer: straight out, or (behind) in a buffer made
+  // large enough, so that it stays in its place among the lines.
+  if (behind_) {
+    buffer_.resize(line.size() + 2);
+    return WriteLine(line);
+  }
+  return Put(line.data(), line.size()) && Put("\r\n", 2);
+}
+
 bool LineWriter::Close() {
   if (!file_) return false;
-  std::FILE* f = file_.release();
-  bool ok = !failed_;
-  if (std::fflush(f) != 0) {
-    if (ok) error_ = Reason(errno);
-    ok = false;
+  bool ok = Flush();
+  if (behind_) {
+    {
+      std::lock_guard<std::mutex> lock(behind_->mutex);
+      behind_->closing = true;
+    }
+    behind_->changed.notify_all();
+    behind_->thread.join();
+    behind_.reset();
   }
+  ok = ok && !failed_.load(std::memory_order_acquire);
+  std::FILE* f = file_.release();
   if (std::fclose(f) != 0) {
     if (ok) error_ = Reason(errno);
     ok = false;
   }
-  failed_ = !ok;
+  failed_.store(!ok, std::memory_order_release);
   return ok;
 }
 

@@ -6,10 +6,13 @@
 // extra empty line. Bytes pass through unchanged (the texts are Latin-1), so
 // every byte value round-trips.
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -48,6 +51,10 @@ class LineReader {
   // end of the file or on a read error. A line longer than the limit comes
   // back empty with LineTooLong() set; the reader has passed over it.
   bool ReadLine(std::string& line) { return NextLine(&line); }
+  // ReadLine without a copy where it can: `line` is then a view of the
+  // reader's own buffer, good until the next call; a line that runs over
+  // the buffer's end is put together in `storage` and viewed there.
+  bool ReadLineView(std::string_view& line, std::string& storage);
   // Passes over the next line without keeping it. False at the end.
   bool SkipLine() { return NextLine(nullptr); }
   // True when reading stopped because of an error rather than the end.
@@ -76,8 +83,6 @@ class LineReader {
   uint64_t blockStart_ = 0;  // file offset of buffer_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
-  size_t nextLf_ = 0;  // first LF at or after pos_ in the block (end_ when none)
-  bool lfKnown_ = false;
   bool eof_ = false;
   bool failed_ = false;
   bool tooLong_ = false;
@@ -85,25 +90,63 @@ class LineReader {
   std::string error_;
 };
 
-// Writes lines ended by CR LF, replacing or appending to a file. Appending
-// to a file whose last line has no line end ends that line first, so the
-// first new line never runs into it.
+// Writes lines ended by CR LF, replacing or appending to a file, through a
+// buffer of its own that goes out in whole writes. Appending to a file
+// whose last line has no line end ends that line first, so the first new
+// line never runs into it.
 class LineWriter {
  public:
   enum class Mode { Replace, Append };
-  LineWriter(const std::string& path, Mode mode);
+  // The buffer of a writer that writes a few lines now and then.
+  static constexpr size_t kDefaultBuffer = size_t{1} << 16;
+  // The buffer for writing a large file in one go: fewer, larger writes.
+  static constexpr size_t kLargeBuffer = size_t{1} << 20;
+
+  // With writeBehind, a full buffer is written out by a thread of the
+  // writer's own while the caller fills the next one (at most three
+  // buffers in all), so that a program that reads, checks and writes a
+  // large file does not wait for each write. Lines go out in order either
+  // way; a failed write is reported by the next WriteLine and by Close.
+  LineWriter(const std::string& path, Mode mode, size_t bufferSize = kDefaultBuffer,
+             bool writeBehind = false);
   bool IsOpen() const { return file_ != nullptr; }
-  bool WriteLine(const std::string& line);
-  // Flushes and closes; false when anything written was lost.
+  bool WriteLine(std::string_view line) {
+    if (!file_ || failed_.load(std::memory_order_acquire)) return false;
+    if (line.size() + 2 > buffer_.size() - used_ || endLastLine_) return WriteLineSlowly(line);
+    char* o = buffer_.data() + used_;
+    std::memcpy(o, line.data(), line.size());
+    o[line.size()] = '\r';
+    o[line.size() + 1] = '\n';
+    used_ += line.size() + 2;
+    return true;
+  }
+  // Writes out the buffer and closes; false when anything written was lost.
   bool Close();
+  // Why writing failed; read it once WriteLine or Close has said so.
   const std::string& Error() const { return error_; }
   ~LineWriter();
 
  private:
+  struct Behind;
+
+  bool WriteLineSlowly(std::string_view line);
+  // Writes out the buffer, or hands it to the thread that writes behind;
+  // false (with the error noted) when writing has failed.
+  bool Flush();
+  bool Put(const char* data, size_t size);
+  // The writing thread's loop.
+  void WriteBehindLoop();
+
+  // The stream only opens and closes the file: everything goes out through
+  // its descriptor, in whole writes of the buffer.
   FilePtr file_;
+  std::vector<char> buffer_;
+  size_t used_ = 0;
   bool endLastLine_ = false;  // the file's last line still needs its CR LF
-  bool failed_ = false;
+  // Set (after error_) by whichever thread a write fails on.
+  std::atomic<bool> failed_{false};
   std::string error_;
+  std::unique_ptr<Behind> behind_;  // only when writing behind
 };
 
 // Reads every line of a file. False (with a reason) when it cannot be read,

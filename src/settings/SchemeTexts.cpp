@@ -24,11 +24,12 @@ std::vector<SchemeText> SchemeTexts(const SchemeTable& table, Colour textColour,
   const char* onWindow[] = {
       "main window labels", "status line",          "clue page",         "clue frame caption",
       "solution lists",     "message box text",     "options window",    "colour picker caption",
-      "about text",         "print-range window",
+      "about text",         "print-range window",   "board focus frame",
   };
   const char* onButton[] = {
       "puzzle-size label",   "message box buttons", "input box field",
       "options buttons",     "about label and button", "print-range buttons and field",
+      "button focus frames", "puzzle-size label focus frame",
   };
   std::vector<SchemeText> texts;
   auto add = [&](const char* where, Colour ground) {

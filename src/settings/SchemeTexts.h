@@ -2,7 +2,8 @@
 // Every text the program's windows show on the colours of a scheme, with the
 // colour it is drawn in: the window text colour where that reads well on the
 // scheme's colour, a readable one where it does not (ReadableTextColour).
-// The windows paint their texts with the same rule.
+// The windows paint their texts with the same rule, and so the keyboard
+// focus frames, which are drawn in the text colour of what they frame.
 
 #include <string>
 #include <vector>

@@ -1,11 +1,14 @@
 #include "ui/BoardCanvas.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 #include "platform/gui/ScreenUnits.h"
+#include "ui/CanvasAccessible.h"
 
 namespace qv {
 
@@ -18,6 +21,15 @@ constexpr int kVbShift = 1;
 constexpr int kVbCtrl = 2;
 constexpr int kVbAlt = 4;
 constexpr char kEscape = 27;
+constexpr int kFocusFrameWidth = 2;  // pixels
+
+void Tell(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
+
+void TellItem(QObject* canvas, QAccessible::Event type, int index) {
+  QAccessibleEvent event(canvas, type);
+  event.setChild(index);
+  Tell(event);
+}
 
 struct KeyCode {
   int qt;
@@ -67,6 +79,7 @@ BoardCanvas::BoardCanvas(QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallCanvasAccessibility();
 }
 
 void BoardCanvas::SetMarker(QRect px, bool visible) {
@@ -81,6 +94,68 @@ void BoardCanvas::SetMarkerColour(Colour colour) {
   if (markerVisible_) update(marker_);
 }
 
+void BoardCanvas::SetFocusFrameColour(Colour colour) {
+  focusColour_ = colour;
+  focusColourSet_ = true;
+  if (hasFocus()) update();
+}
+
+QRect BoardCanvas::FocusFrameRect() const {
+  const QWidget* p = parentWidget();
+  if (!p || isWindow()) return rect();
+  return rect().intersected(QRect(-pos(), p->size()));
+}
+
+void BoardCanvas::SetItems(std::vector<CanvasItem> items) {
+  if (items.size() != items_.size()) {
+    // Another board: the items are new.
+    items_ = std::move(items);
+    if (current_ >= static_cast<int>(items_.size())) current_ = -1;
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    Tell(event);
+    return;
+  }
+  std::vector<CanvasItem> old = std::move(items_);
+  items_ = std::move(items);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (items_[i].name != old[i].name) TellItem(this, QAccessible::NameChanged, index);
+    if (items_[i].description != old[i].description) TellItem(this, QAccessible::DescriptionChanged, index);
+    if (items_[i].value != old[i].value) {
+      QAccessibleValueChangeEvent event(this, items_[i].value);
+      event.setChild(index);
+      Tell(event);
+    }
+  }
+}
+
+void BoardCanvas::SetCurrentItem(int index) {
+  if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+  if (index == current_) return;
+  current_ = index;
+  if (current_ >= 0) {
+    TellItem(this, QAccessible::Selection, current_);
+    if (hasFocus() && !focusArriving_) AnnounceCurrent();
+  } else {
+    QAccessibleEvent event(this, QAccessible::SelectionRemove);
+    Tell(event);
+  }
+}
+
+void BoardCanvas::AnnounceCurrent() {
+  if (current_ < 0) return;
+  TellItem(this, QAccessible::Focus, current_);
+}
+
+void BoardCanvas::SetPageText(const QString& text) {
+  textPage_ = true;
+  if (text == pageText_) return;
+  const QString old = pageText_;
+  pageText_ = text;
+  QAccessibleTextUpdateEvent event(this, 0, old, pageText_);
+  Tell(event);
+}
+
 void BoardCanvas::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QImage& image = surface_.Image();
@@ -90,6 +165,13 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
   for (const QRect& r : uncovered) p.fillRect(r, palette().window());
   p.drawImage(QPointF(0, 0), image);
   if (markerVisible_ && !marker_.isEmpty()) p.fillRect(marker_, ToQColor(markerColour_));
+  if (hasFocus()) {
+    const QColor ring = focusColourSet_ ? ToQColor(focusColour_) : palette().color(QPalette::WindowText);
+    p.setPen(QPen(ring, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    const double half = kFocusFrameWidth / 2.0;
+    p.drawRect(QRectF(FocusFrameRect()).adjusted(half, half, -half, -half));
+  }
 }
 
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
@@ -141,6 +223,30 @@ void BoardCanvas::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
   // A held key repeats press and release; it counts once, when let go.
   if (!event->isAutoRepeat()) emit keyReleased(code);
+}
+
+void BoardCanvas::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  focusArriving_ = true;
+  emit focusEntered(event->reason());  // the owner may choose a current item
+  focusArriving_ = false;
+  // Told once Qt has told that the canvas took the focus, which it does
+  // after this event: the cell is what the player hears last.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) AnnounceCurrent();
+  });
+  update();
+}
+
+void BoardCanvas::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void BoardCanvas::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The part in view changed: so did the focus frame.
+  if (hasFocus()) update();
 }
 
 void BoardCanvas::showEvent(QShowEvent* event) {

@@ -1,7 +1,14 @@
 #include "ui/FitLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 namespace qv {
 
@@ -11,13 +18,124 @@ namespace {
 constexpr double kShrinkStep = 0.5;
 constexpr double kSmallestPoints = 6;
 
+constexpr int kFocusFrameWidth = 2;  // pixels
+
 int Advance(const QFont& font, const QString& text, const QWidget* w) {
   return QFontMetrics(font, w).horizontalAdvance(text);
 }
 
+// The label to assistive technology: static text named by its accessible
+// name, else its whole text; a push button while it is clickable (the
+// interface lives as long as the label, so it asks each time).
+class FitLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit FitLabelAccessible(FitLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  const FitLabel* Label() const { return static_cast<const FitLabel*>(widget()); }
+
+  QAccessible::Role role() const override {
+    return Label()->Clickable() ? QAccessible::Button : QAccessible::StaticText;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->FullText();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Label()->Clickable()) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (name != pressAction() || !Label()->Clickable()) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    QPointer<FitLabel> label(static_cast<FitLabel*>(widget()));
+    if (!label->isEnabled()) return;
+    QTimer::singleShot(0, label, [label] {
+      if (label) emit label->clicked();
+    });
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    if (name == pressAction()) return {QStringLiteral("Space"), QStringLiteral("Return")};
+    return QAccessibleWidget::keyBindingsForAction(name);
+  }
+};
+
+QAccessibleInterface* FitLabelFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String(FitLabel::staticMetaObject.className())) return nullptr;
+  auto* label = qobject_cast<FitLabel*>(object);
+  return label ? new FitLabelAccessible(label) : nullptr;
+}
+
 }  // namespace
 
-FitLabel::FitLabel(Fit fit, QWidget* parent) : QLabel(parent), fit_(fit), baseFont_(font()) {}
+FitLabel::FitLabel(Fit fit, QWidget* parent) : QLabel(parent), fit_(fit), baseFont_(font()) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&FitLabelFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void FitLabel::SetSpokenFormat(const QString& format) {
+  spokenFormat_ = format;
+  UpdateSpokenName();
+}
+
+void FitLabel::UpdateSpokenName() {
+  if (spokenFormat_.isEmpty()) return;
+  QString name;
+  if (full_.isEmpty()) {
+    name = QString(spokenFormat_).remove(QStringLiteral("%1")).trimmed();
+    if (name.endsWith(':')) name.chop(1);
+  } else {
+    name = spokenFormat_.arg(full_);
+  }
+  if (name != accessibleName()) setAccessibleName(name);
+}
+
+void FitLabel::SetClickable(bool clickable) {
+  clickable_ = clickable;
+  setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void FitLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  p.setPen(QPen(palette().color(QPalette::WindowText), kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap,
+                Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  const double half = kFocusFrameWidth / 2.0;
+  p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+void FitLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (clickable_ && isEnabled()) emit clicked();
+}
+
+void FitLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (clickable_ && press && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    event->accept();
+    if (!event->isAutoRepeat()) emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void FitLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void FitLabel::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
+}
 
 void FitLabel::SetFullText(const QString& text) {
   full_ = text;
@@ -51,6 +169,7 @@ void FitLabel::Refit() {
                : QFontMetrics(f, this).elidedText(full_, Qt::ElideMiddle, qMax(room, 0));
   QLabel::setText(shown_);
   setToolTip(!ownTip_.isEmpty() ? ownTip_ : (shown_ == full_ ? QString() : full_));
+  UpdateSpokenName();
   fitting_ = false;
 }
 

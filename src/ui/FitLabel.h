@@ -10,6 +10,13 @@
 //
 // The label fits again when its text, size or font changes; a text set
 // through QLabel::setText is taken as the whole text too.
+//
+// Its accessible name can say what the label is ("Puzzle size 22" for a
+// label showing "22"), kept up to date with the text. A clickable label
+// acts as a button: a click with the left button, or Space or Enter while
+// it has the keyboard focus (Tab reaches it), raises clicked(); it shows a
+// focus frame in its text colour, and assistive technology sees a push
+// button whose press action clicks it.
 
 #include <QLabel>
 
@@ -28,12 +35,30 @@ class FitLabel : public QLabel {
   // A tool tip kept whatever the text; empty for the whole text when elided.
   void SetOwnToolTip(const QString& tip);
 
+  // The accessible name: the format with %1 replaced by the whole text
+  // ("Status: %1"); a label without text is named by the format alone,
+  // without the trailing colon ("Status"). An empty format leaves the
+  // accessible name alone.
+  void SetSpokenFormat(const QString& format);
+
+  void SetClickable(bool clickable);
+  bool Clickable() const { return clickable_; }
+
+ signals:
+  void clicked();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Refit();
+  void UpdateSpokenName();
   int Room() const;
 
   Fit fit_;
@@ -42,6 +67,8 @@ class FitLabel : public QLabel {
   QString ownTip_;
   QFont baseFont_;  // the font given from outside; Shrink draws smaller
   bool fitting_ = false;
+  QString spokenFormat_;
+  bool clickable_ = false;
 };
 
 }  // namespace qv

@@ -91,7 +91,8 @@ void Form1::BuildWindow() {
   Label3->SetFullText("22");
   Label3->SetOwnToolTip("Puzzle size; click to change");
   Label3->setCursor(Qt::PointingHandCursor);
-  Label3->installEventFilter(this);
+  Label3->SetClickable(true);
+  connect(Label3, &FitLabel::clicked, this, &Form1::AdvanceSizeLabel);
   cmdcreate = button("cmdcreate", place.cmdcreate, ButtonGlyph::Create, "Create a new puzzle");
 
   Picture5 = new QWidget(client);
@@ -155,6 +156,7 @@ void Form1::BuildWindow() {
   BuildMenus();
   BuildShortcuts();
   BuildHiddenButtons(client);
+  BuildAccessibility();
   // The controls follow the client area's size.
   client->installEventFilter(this);
 }
@@ -259,10 +261,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     LayoutClient();
     return false;
-  }
-  if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
-    AdvanceSizeLabel();
-    return true;
   }
   if (watched == picouter && event->type() == QEvent::Wheel) {
     ScrollCluePage(*static_cast<QWheelEvent*>(event));

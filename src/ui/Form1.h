@@ -137,6 +137,19 @@ class Form1 : public QMainWindow, private Feedback {
   // Keyboard shortcuts of the commands (Form1Keys.cpp): on the menu
   // entries, and window-wide for the buttons' commands.
   void BuildShortcuts();
+  // Keyboard and screen-reader use (Form1Access.cpp): the Tab order, what
+  // the labels and the canvases are called, and what the board and the
+  // clue page tell assistive technology.
+  void BuildAccessibility();
+  // Hands the board's cells and the selection over to the canvas.
+  void TellBoard();
+  void TellSelection();
+  void TellPuzzlePosition();
+  // The canvas took the keyboard focus: from the keyboard, with nothing
+  // selected, the first open cell is selected.
+  void CanvasFocused(Qt::FocusReason reason);
+  // Selects the first open cell for the keys, as pointing would select it.
+  bool SelectForKeys();
   // The window's size (Form1Layout.cpp). LayoutClient puts every control
   // where MainLayout places it for the client area's size, and refits the
   // board and the clue page when their viewports changed; FitToScreen

@@ -80,6 +80,7 @@ void Form1::ApplyAppearance() {
   PaintControl(Picture1, window, text);
   Picture1->Surface().Clear(window);
   Picture1->Surface().SetPenColour(Rgb(0, 0, 0));
+  Picture1->SetFocusFrameColour(TextColourOn(window, text));
   Picture1->update();
 
   // 3, 6 and 8. The box buttons.

@@ -1,5 +1,6 @@
 // Creating puzzles, choosing a dictionary, the size label, and loading a
 // puzzle record into the window.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -97,7 +98,11 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   AfterPuzzleLoaded(file, k, record);
   UpdatePuzzleLabels();
   Label3->SetFullText(QString::fromStdString(NumText(state_.board.BoardSize)));
-  Picture1->setFocus();
+  // The board takes the keyboard, at start-up and after a creation (both
+  // busy), and unless the player works the window's other controls from
+  // the keyboard (the step buttons, say: a click takes no focus).
+  const QWidget* focus = QApplication::focusWidget();
+  if (Busy() || !focus || !centralWidget()->isAncestorOf(focus)) Picture1->setFocus();
   return outcome;
 }
 
@@ -108,6 +113,7 @@ void Form1::ReportNoPuzzles(const std::string& file) {
 void Form1::UpdatePuzzleLabels() {
   const PuzzleState& p = state_.puzzle;
   Label1->SetFullText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
+  TellPuzzlePosition();
   Label4->SetOwnToolTip(QString::fromLatin1(p.PuzFile.c_str()));
   Label4->SetFullText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
 }

@@ -61,6 +61,8 @@ void Form1::DrawBoard(int showAll) {
     DrawHexagonHighlight(Picture1->Surface(), state_.board, state_.geometry, colours, boardHex_,
                          colours.User, colours.BorderWidth + kHighlightExtraWidth);
   Picture1->update();
+  // The letters the player sees (not the solution shown while held).
+  if (showAll == 0) TellBoard();
 }
 
 void Form1::ApplyGeometry() {
@@ -87,7 +89,10 @@ void Form1::FitCanvas() {
 
 void Form1::ShowMarkerColours() { Picture1->SetMarkerColour(state_.settings.BorderColour); }
 
-void Form1::HideMarker() { Picture1->SetMarker(QRect(), false); }
+void Form1::HideMarker() {
+  Picture1->SetMarker(QRect(), false);
+  TellSelection();
+}
 
 void Form1::UpdateMarker() {
   const BoardModel& b = state_.board;
@@ -99,6 +104,7 @@ void Form1::UpdateMarker() {
   double x = 0, y = 0;
   MarkerPosition(b, b.CurRow, b.CurCol, x, y);
   Picture1->SetMarker(QRect(PxX(x), PxY(y), PxX(size), PxY(size)), true);
+  TellSelection();
 }
 
 void Form1::WireBoardCanvas() {
@@ -136,6 +142,7 @@ void Form1::WireBoardCanvas() {
       Picture1->setFocus();
     }
   });
+  connect(Picture1, &BoardCanvas::focusEntered, this, &Form1::CanvasFocused);
   connect(Picture1, &BoardCanvas::keyReleased, this, [this](int code) {
     char direction = 0;
     switch (code) {
@@ -146,6 +153,11 @@ void Form1::WireBoardCanvas() {
       case kVbKeyHome: direction = 'H'; break;
       case kVbKeyEnd: direction = 'E'; break;
       default: return;
+    }
+    // Without a selection the keys start at the first open cell.
+    if (state_.board.CurRow == 0) {
+      SelectForKeys();
+      return;
     }
     if (MoveCursor(state_.board, direction)) {
       UpdateMarker();
@@ -309,6 +321,7 @@ void Form1::LayOutCluePage(int top, bool relayout) {
   double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName,
                                 state_.settings.FontSize, background, &marks, &clueSpans_);
   if (relayout) {
+    picinner->SetPageText(QString::fromLatin1(CluePageText(state_.board).c_str()));
     page.Crop(qRound(pageWidth), qRound(height));
     picinner->resize(picinner->width(), PxY(height));
     picinner->move(0, ClueWheelTop(top, picinner->height(), picouter->height(), 0));

@@ -186,6 +186,7 @@ void MsgForm::PrepareColours() {
 void MsgForm::PrepareLabel(const QString& text) {
   labelText_ = MessageLines(text).join('\n');
   label_->setText(labelText_);
+  setAccessibleDescription(labelText_);
   label_->setFont(boxFont_);
   QPalette pal = label_->palette();
   pal.setColor(QPalette::Window, ToQColor(background_));
@@ -295,6 +296,15 @@ void MsgForm::GiveFocus() {
   }
 }
 
+int MsgForm::CancelButton() const {
+  // The input box keeps Escape for nothing, as it always has.
+  if (!field_->isHidden()) return -1;
+  const QString cancelValue = QString::number(kAnswerCancel);
+  for (int i = 0; i < layout_.ButtonCount && i < static_cast<int>(tags_.size()); ++i)
+    if (tags_[i] == cancelValue) return i;
+  return -1;
+}
+
 void MsgForm::Choose(int index) {
   if (!isVisible() || index < 0 || index >= layout_.ButtonCount) return;
   const QString tag = tags_[index];
@@ -325,8 +335,11 @@ void MsgForm::showEvent(QShowEvent* event) {
 }
 
 void MsgForm::keyPressEvent(QKeyEvent* event) {
-  // Keys that reach the window itself, Escape among them, do nothing.
+  // Keys that reach the window itself do nothing, but Escape in a box that
+  // can be cancelled.
   event->accept();
+  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat() && CancelButton() >= 0)
+    Choose(CancelButton());
 }
 
 bool MsgForm::eventFilter(QObject* watched, QEvent* event) {
@@ -341,6 +354,8 @@ bool MsgForm::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       b->SetBorderStyle(0);
       if (IsFocusMoveKey(key) || IsEnterKey(key->key())) return false;
+      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && CancelButton() >= 0)
+        Choose(CancelButton());
       return true;  // swallowed
     }
     case QEvent::KeyRelease: {

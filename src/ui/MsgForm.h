@@ -8,9 +8,13 @@
 // come back only when the box has been closed.
 //
 // A button is chosen by releasing any mouse button pressed on it, or by the
-// Enter key while it has the focus; every other key is swallowed, Escape
-// included. Closing the window by its title bar returns -1 from MsgboxA and
-// the empty text from Inputbox.
+// Enter key while it has the focus. Escape chooses a message box's
+// "Cancel" button where it has one; every other key is swallowed, and so is
+// Escape in a box without "Cancel" and in the input box. Closing the window by its title bar returns -1
+// from MsgboxA and the empty text from Inputbox.
+//
+// To assistive technology the box is a dialog named by its caption and
+// described by its message; its buttons are push buttons.
 //
 // Positions and sizes are worked out in twips (MsgLayout) and shown in
 // pixels of the screen the box stands on.
@@ -93,6 +97,9 @@ class MsgForm : public QDialog {
   void ApplyLayout();
   void Centre();
   void Choose(int index);
+  // The button of a message box that cancels it ("Cancel", 2), -1 when it
+  // has none.
+  int CancelButton() const;
   void GiveFocus();
   int LabelWidthTwips() const;
   int TextHeightTwips() const;

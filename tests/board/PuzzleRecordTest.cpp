@@ -141,7 +141,18 @@ TEST(PuzzleRecord, ReaderAgreesWithThePlainWay) {
     ASSERT_EQ(sound, qvtest::PlainParsePuzzleRecord(l, plain));
     std::string rewritten = "left over from an earlier line";
     ASSERT_EQ(sound, qv::RewritePuzzleRecord(l, rewritten));
+    std::string unlessWritten = "left over from an earlier line";
+    const qv::RecordRewrite how = qv::RewritePuzzleRecordUnlessWritten(l, unlessWritten);
+    ASSERT_EQ(how == qv::RecordRewrite::Unsound, !sound);
     if (!sound) continue;
+    // Either the line is its own written form, and nothing is written, or
+    // the written form comes out as RewritePuzzleRecord gives it.
+    if (how == qv::RecordRewrite::AsWritten) {
+      EXPECT_EQ(rewritten, l);
+      EXPECT_EQ(unlessWritten, "left over from an earlier line");
+    } else {
+      EXPECT_EQ(unlessWritten, rewritten);
+    }
     EXPECT_TRUE(qvtest::SameRecord(fast, plain));
     // Written without a board, the line is the one the board writes.
     BoardModel b;

@@ -71,6 +71,20 @@ TEST(ShowClues, InsideCluesFirstAndBothWordsOfAHexagonShareItsNumber) {
                                       "02. ", "clue 3", "03. ", "clue 5", "--"}));
 }
 
+// What assistive technology reads of the page: the same clues in the same
+// order, each on one line of plain text.
+TEST(CluePageText, BothListsInPageOrderOneLineEach) {
+  qv::BoardModel board;
+  board.WordCount = 6;
+  for (int i = 1; i <= 6; ++i) board.ClueText[i] = "clue " + std::to_string(i);
+  board.ClueText[4] = " two\r\nlines\t";
+  EXPECT_EQ(qv::CluePageText(board),
+            "INSIDE CLUES:\n01. clue 2\n02. two lines\n03. clue 6\n"
+            "OUTSIDE CLUES:\n01. clue 1\n02. clue 3\n03. clue 5\n");
+  board.WordCount = 0;
+  EXPECT_EQ(qv::CluePageText(board), "INSIDE CLUES:\nOUTSIDE CLUES:\n");
+}
+
 TEST(ShowClues, TwoDigitNumbersAboveNine) {
   qv::RecordingSurface page;
   qv::BoardModel board;

@@ -1,11 +1,14 @@
 // The line reader, on blocks as small as one byte so that line ends fall on
 // every block boundary, and with a small line limit: it agrees with a plain
 // splitter on lines, refused lines, where each line ends and where reading
-// gives up; the line index agrees with it too.
+// gives up, also when lines are read as views of its buffer (every other
+// line, when the first byte says so); the line index agrees with it too.
 //
-// Input: a byte for the block size, a byte for the line limit, the file.
+// Input: a byte for the block size (and whether views are read), a byte for
+// the line limit, the file.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
@@ -52,20 +55,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = qvfuzz::WriteScratch("lines.txt", data + 2, size - 2);
   const std::vector<PlainLine> expected = PlainSplit(bytes);
 
+  const bool views = (data[0] & 0x40) != 0;
   qv::LineReader reader(path, options);
   FUZZ_CHECK(reader.IsOpen());
-  std::string line;
+  std::string line, storage;
+  auto read = [&](size_t k) {
+    if (!views || k % 2 == 0) return reader.ReadLine(line);
+    std::string_view view;
+    const bool got = reader.ReadLineView(view, storage);
+    line.assign(view);
+    return got;
+  };
   size_t k = 0;
   for (; k < expected.size(); ++k) {
     const PlainLine& e = expected[k];
     if (e.text.size() / qv::kPassOverFactor > options.maxLineLength) {
       // No line end for that long: the reader gives up here.
-      FUZZ_CHECK(!reader.ReadLine(line));
+      FUZZ_CHECK(!read(k));
       FUZZ_CHECK(reader.Failed());
       FUZZ_CHECK(reader.Error().find("line " + std::to_string(k + 1) + " is longer than") == 0);
       break;
     }
-    FUZZ_CHECK(reader.ReadLine(line));
+    FUZZ_CHECK(read(k));
     FUZZ_CHECK(reader.LineNumber() == static_cast<long long>(k + 1));
     FUZZ_CHECK(reader.Offset() == e.end);
     if (e.text.size() > options.maxLineLength) {
@@ -77,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (k == expected.size()) {
-    FUZZ_CHECK(!reader.ReadLine(line));
+    FUZZ_CHECK(!read(k));
     FUZZ_CHECK(!reader.Failed());
   }
 

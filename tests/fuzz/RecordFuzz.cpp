@@ -1,10 +1,12 @@
 // The puzzle record reader: it agrees with reading the record the plain
-// way, the one-pass rewriter agrees with reading and writing it, and a
-// sound record round-trips through writing and reading.
+// way, the one-pass rewriter agrees with reading and writing it (also when
+// it leaves a line that is already written alone), and a sound record
+// round-trips through writing and reading.
 #include <cstdint>
 #include <string>
 
 #include "board/PuzzleRecord.h"
+#include "board/PuzzleRecordScan.h"
 #include "common/PlainRecord.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -15,7 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(sound == qvtest::PlainParsePuzzleRecord(line, plain));
   std::string rewritten;
   FUZZ_CHECK(sound == qv::RewritePuzzleRecord(line, rewritten));
+  std::string unlessWritten = "untouched";
+  const qv::RecordRewrite how = qv::RewritePuzzleRecordUnlessWritten(line, unlessWritten);
+  FUZZ_CHECK((how == qv::RecordRewrite::Unsound) == !sound);
   if (!sound) return 0;
+  // A line taken as written is its own written form, and is left alone.
+  if (qv::IsWrittenRecord(line)) FUZZ_CHECK(rewritten == line);
+  if (how == qv::RecordRewrite::AsWritten)
+    FUZZ_CHECK(rewritten == line && unlessWritten == "untouched");
+  else
+    FUZZ_CHECK(unlessWritten == rewritten);
   FUZZ_CHECK(qvtest::SameRecord(record, plain));
 
   qv::BoardModel board;

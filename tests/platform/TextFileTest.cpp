@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Mounts.h"
@@ -86,6 +87,72 @@ TEST(TextFile, EveryByteRoundTripsAndLinesEndInCrLf) {
     ASSERT_TRUE(writer.WriteLine("more"));
   }
   EXPECT_EQ(Read(dir.File("f.txt")).back(), "more");
+}
+
+TEST(TextFile, WriterGivesTheSameBytesWhateverItsBuffer) {
+  // Lines shorter than the buffer, as long as it, and far longer, after an
+  // unterminated last line of the file appended to.
+  qvtest::TempDir dir;
+  Lines lines;
+  std::string expected;
+  for (int n = 0; n <= 20; ++n) lines.push_back(std::string(static_cast<size_t>(n), static_cast<char>('a' + n)));
+  lines.push_back(std::string(1000, 'z'));
+  lines.push_back("");
+  for (const auto& line : lines) expected += line + "\r\n";
+  for (const bool behind : {false, true})
+    for (const size_t buffer : {size_t{0}, size_t{2}, size_t{3}, size_t{8}, size_t{64},
+                                qv::LineWriter::kDefaultBuffer, qv::LineWriter::kLargeBuffer}) {
+      SCOPED_TRACE(std::to_string(buffer) + (behind ? " written behind" : ""));
+      const std::string path = dir.File("f.txt");
+      qvtest::WriteBytes(path, "old");
+      qv::LineWriter writer(path, qv::LineWriter::Mode::Append, buffer, behind);
+      for (int round = 0; round < 3; ++round)  // many buffers' worth when they are small
+        for (const auto& line : lines) ASSERT_TRUE(writer.WriteLine(line));
+      ASSERT_TRUE(writer.Close());
+      EXPECT_EQ(qvtest::ReadBytes(path), "old\r\n" + expected + expected + expected);
+    }
+  // Written behind and never closed by hand: the writer's end writes out
+  // the rest; opened to append and given nothing, it changes nothing.
+  const std::string path = dir.File("g.txt");
+  qvtest::WriteBytes(path, "old");
+  { qv::LineWriter idle(path, qv::LineWriter::Mode::Append, 8, true); }
+  EXPECT_EQ(qvtest::ReadBytes(path), "old");
+  {
+    qv::LineWriter writer(path, qv::LineWriter::Mode::Append, 8, true);
+    for (const auto& line : lines) ASSERT_TRUE(writer.WriteLine(line));
+  }
+  EXPECT_EQ(qvtest::ReadBytes(path), "old\r\n" + expected);
+}
+
+TEST(TextFile, WriterReportsWhatCouldNotBeWritten) {
+  // A device that takes nothing: a small buffer fails as a line goes
+  // out, a large one when it is written out at the close.
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  {
+    qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, 8);
+    ASSERT_TRUE(writer.IsOpen()) << writer.Error();
+    EXPECT_TRUE(writer.WriteLine("abc"));
+    EXPECT_FALSE(writer.WriteLine("defghij"));
+    EXPECT_FALSE(writer.WriteLine("k"));
+    EXPECT_FALSE(writer.Close());
+    EXPECT_FALSE(writer.Error().empty());
+  }
+  {
+    qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, qv::LineWriter::kLargeBuffer);
+    ASSERT_TRUE(writer.IsOpen()) << writer.Error();
+    EXPECT_TRUE(writer.WriteLine("abc"));
+    EXPECT_FALSE(writer.Close());
+    EXPECT_FALSE(writer.Error().empty());
+  }
+  // Written behind: the failure shows in a later line (the writing thread
+  // fails in its own time) and at the close.
+  qv::LineWriter writer("/dev/full", qv::LineWriter::Mode::Replace, 8, true);
+  ASSERT_TRUE(writer.IsOpen()) << writer.Error();
+  bool refused = false;
+  for (int i = 0; i < 100000 && !refused; ++i) refused = !writer.WriteLine("abcdef");
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(writer.Close());
+  EXPECT_FALSE(writer.Error().empty());
 }
 
 TEST(TextFile, LongLinesAreReadWhole) {
@@ -191,6 +258,75 @@ TEST(TextFile, ReaderAgreesWithAPlainSplitterAtEveryBlockSize) {
       }
       EXPECT_FALSE(reader.Failed());
       EXPECT_EQ(got, expected);
+    }
+  }
+}
+
+TEST(TextFile, ReaderFindsLineEndsAnywhereInLongLines) {
+  // Lines of up to a few hundred bytes, so that line ends fall on every
+  // place of the reader's wide scan, with every kind of line end.
+  qvtest::TempDir dir;
+  qv::RandomSource random(23);
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  std::string bytes;
+  Lines expected;
+  for (int i = 0; i < 400; ++i) {
+    std::string line;
+    const int length = random.Below(300);
+    for (int k = 0; k < length; ++k) line += static_cast<char>('A' + random.Below(26));
+    expected.push_back(line);
+    bytes += line + ends[random.Below(3)];
+  }
+  qvtest::WriteBytes(dir.File("f.txt"), bytes);
+  for (const size_t block : {size_t{5}, size_t{17}, size_t{64}, size_t{4096}, size_t{1} << 16}) {
+    SCOPED_TRACE(block);
+    qv::LineReader::Options options = qv::LineReader::DefaultOptions();
+    options.blockSize = block;
+    qv::LineReader reader(dir.File("f.txt"), options);
+    Lines got;
+    std::string line;
+    while (reader.ReadLine(line)) got.push_back(line);
+    EXPECT_FALSE(reader.Failed());
+    EXPECT_EQ(got, expected);
+  }
+}
+
+TEST(TextFile, ViewsOfLinesAgreeWithCopies) {
+  // ReadLineView gives the lines, numbers and offsets ReadLine gives, at
+  // every block size, line ends split across blocks included, and refuses
+  // the same over-long lines.
+  qvtest::TempDir dir;
+  qv::RandomSource random(29);
+  for (int round = 0; round < 60; ++round) {
+    // Short lines, or in every other round lines of some tens of bytes,
+    // some longer than the limit.
+    std::string bytes;
+    const int length = random.Below(300);
+    for (int i = 0; i < length; ++i) {
+      if (random.Below(round % 2 ? 25 : 3) == 0)
+        bytes += random.Below(2) ? '\r' : '\n';
+      else
+        bytes += static_cast<char>('a' + random.Below(3));
+    }
+    qvtest::WriteBytes(dir.File("f.txt"), bytes);
+    for (size_t block : {1, 2, 3, 7, 16, 64, 1 << 16}) {
+      SCOPED_TRACE(testing::PrintToString(bytes) + " block " + std::to_string(block));
+      qv::LineReader::Options options = qv::LineReader::DefaultOptions();
+      options.blockSize = block;
+      options.maxLineLength = 20;
+      qv::LineReader copies(dir.File("f.txt"), options), views(dir.File("f.txt"), options);
+      std::string line, storage;
+      std::string_view view;
+      for (;;) {
+        const bool more = copies.ReadLine(line);
+        ASSERT_EQ(views.ReadLineView(view, storage), more);
+        if (!more) break;
+        EXPECT_EQ(view, line);
+        EXPECT_EQ(views.LineTooLong(), copies.LineTooLong());
+        EXPECT_EQ(views.LineNumber(), copies.LineNumber());
+        EXPECT_EQ(views.Offset(), copies.Offset());
+      }
+      EXPECT_EQ(views.Failed(), copies.Failed());
     }
   }
 }

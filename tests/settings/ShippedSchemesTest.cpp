@@ -58,10 +58,29 @@ TEST(ShippedSchemes, EveryTextReadsWellInTheDarkScheme) {
   const qv::SchemeTable dark = Load("dark.col");
   EXPECT_LT(qv::RelativeLuminance(dark[qv::kWindowEntry]), 0.05);  // it is dark
   const auto texts = qv::SchemeTexts(dark, kTextColour, qv::SchemeColoursMenu("dark.col"));
-  EXPECT_GE(texts.size(), 17u);
+  EXPECT_GE(texts.size(), 20u);
   for (const qv::SchemeText& t : texts) {
     EXPECT_GE(qv::ContrastRatio(t.text, t.ground), qv::kReadableContrast)
         << t.where << ": " << t.text << " on " << t.ground;
+  }
+}
+
+// The keyboard focus frames are drawn in the text colour of what they frame,
+// on the board's and the buttons' colours: they are among the texts checked
+// above, on the colours they stand on.
+TEST(ShippedSchemes, FocusFramesAreCheckedInBothSchemes) {
+  for (const std::string name : {qv::kDefaultSchemeName, "dark.col"}) {
+    const qv::SchemeTable t = Load(name);
+    const auto texts = qv::SchemeTexts(t, kTextColour, qv::SchemeColoursMenu(name));
+    auto ground = [&](const std::string& where) {
+      for (const qv::SchemeText& x : texts)
+        if (x.where == where) return x.ground;
+      ADD_FAILURE() << name << ": no " << where;
+      return qv::Colour(0);
+    };
+    EXPECT_EQ(ground("board focus frame"), t[qv::kWindowEntry]) << name;
+    EXPECT_EQ(ground("button focus frames"), t[qv::kButtonEntry]) << name;
+    EXPECT_EQ(ground("puzzle-size label focus frame"), t[qv::kButtonEntry]) << name;
   }
 }
 

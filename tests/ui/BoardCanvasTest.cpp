@@ -1,12 +1,19 @@
-// The board canvas: keyboard and mouse input in the game's codes, and the
-// cell marker on top of the picture.
+// The board canvas: keyboard and mouse input in the game's codes, the cell
+// marker on top of the picture, the focus frame, and what assistive
+// technology is told of its items and of a page of text.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <vector>
 
+#include <QAccessible>
+#include <QTest>
+
+#include "common/Accessibility.h"
 #include "ui/BoardCanvas.h"
 
 namespace {
@@ -111,6 +118,180 @@ TEST(BoardCanvas, MarkerIsPaintedOverThePicture) {
   canvas.SetMarker(QRect(), false);
   shot = canvas.grab().toImage();
   EXPECT_EQ(shot.pixelColor(static_cast<int>(14 * ratio), static_cast<int>(14 * ratio)), QColor(Qt::white));
+}
+
+// --- Focus and assistive technology -------------------------------------------
+
+// A canvas inside a viewport beside a button, in a shown window.
+class CanvasInWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(300, 200);
+    viewport = new QWidget(&window);
+    viewport->setGeometry(0, 0, 200, 200);
+    canvas = new BoardCanvas(viewport);
+    canvas->setGeometry(4, 4, 260, 260);  // reaches past the viewport
+    canvas->Surface().Resize(3900, 3900);
+    canvas->Surface().Clear(qv::Rgb(255, 255, 255));
+    after = new QWidget(&window);
+    after->setFocusPolicy(Qt::TabFocus);
+    after->setGeometry(210, 10, 40, 20);
+    QWidget::setTabOrder(canvas, after);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    after->setFocus();  // the canvas starts without the focus
+  }
+  static std::vector<qv::CanvasItem> Items(const QString& firstLetter) {
+    return {{"Hexagon 1, inside word, letter 1 of 6: " + (firstLetter.isEmpty() ? "empty" : firstLetter),
+             "Inside clue: a\nOutside clue: b", firstLetter, QRect(10, 10, 15, 25)},
+            {"Hexagon 1, inside word, letter 2 of 6: empty", "Inside clue: a\nOutside clue: b", "",
+             QRect(25, 10, 15, 25)}};
+  }
+  QWidget window;
+  QWidget* viewport = nullptr;
+  BoardCanvas* canvas = nullptr;
+  QWidget* after = nullptr;
+};
+
+TEST_F(CanvasInWindow, TabLeavesTheCanvasAndItSaysHowTheFocusCame) {
+  std::vector<Qt::FocusReason> reasons;
+  QObject::connect(canvas, &BoardCanvas::focusEntered, [&](Qt::FocusReason r) { reasons.push_back(r); });
+  canvas->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(canvas->hasFocus());
+  std::vector<char> typed;
+  QObject::connect(canvas, &BoardCanvas::characterTyped, [&](char ch) { typed.push_back(ch); });
+  QTest::keyClick(canvas, Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus()) << "Tab is not a character on the board";
+  EXPECT_TRUE(typed.empty());
+  QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(canvas->hasFocus());
+  EXPECT_EQ(reasons, (std::vector<Qt::FocusReason>{Qt::TabFocusReason, Qt::BacktabFocusReason}));
+}
+
+TEST_F(CanvasInWindow, FocusFrameRoundThePartInView) {
+  canvas->SetFocusFrameColour(qv::Rgb(0, 0, 200));
+  auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 50 && c.green() < 50; };
+  auto shot = [&] { return window.grab().toImage(); };
+  EXPECT_FALSE(blue(shot().pixelColor(4, 50)));
+  canvas->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(canvas->FocusFrameRect(), QRect(0, 0, 196, 196));
+  QImage img = shot();
+  const qreal r = img.devicePixelRatio();
+  auto at = [&](int x, int y) { return img.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r)); };
+  for (QPoint p : {QPoint(4, 50), QPoint(5, 50), QPoint(199, 50), QPoint(198, 50), QPoint(50, 4),
+                   QPoint(50, 199)})
+    EXPECT_TRUE(blue(at(p.x(), p.y()))) << p.x() << "," << p.y();
+  EXPECT_FALSE(blue(at(50, 50)));
+  // Dragged, the frame follows the part in view.
+  canvas->move(-40, -40);
+  EXPECT_EQ(canvas->FocusFrameRect(), QRect(40, 40, 200, 200));
+  img = shot();
+  EXPECT_TRUE(blue(at(0, 50)));
+  EXPECT_TRUE(blue(at(199, 50)));
+}
+
+TEST_F(CanvasInWindow, ItemsAreCellsAndTheCurrentOneHasTheFocus) {
+  canvas->setAccessibleName("Board");
+  canvas->SetItems(Items(""));
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(canvas);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->role(), QAccessible::Canvas);
+  EXPECT_EQ(board->text(QAccessible::Name), "Board");
+  ASSERT_EQ(board->childCount(), 2);
+  QAccessibleInterface* second = board->child(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->role(), QAccessible::Cell);
+  EXPECT_EQ(second->text(QAccessible::Name), "Hexagon 1, inside word, letter 2 of 6: empty");
+  EXPECT_EQ(second->text(QAccessible::Description), "Inside clue: a\nOutside clue: b");
+  EXPECT_EQ(second->parent(), board);
+  EXPECT_EQ(board->indexOfChild(second), 1);
+  EXPECT_EQ(board->child(1), second) << "one interface per item";
+  EXPECT_EQ(second->rect(), QRect(canvas->mapToGlobal(QPoint(25, 10)), QSize(15, 25)));
+  const QPoint inSecond = canvas->mapToGlobal(QPoint(30, 20));
+  EXPECT_EQ(board->childAt(inSecond.x(), inSecond.y()), second);
+
+  canvas->SetCurrentItem(1);
+  EXPECT_TRUE(second->state().selected);
+  EXPECT_FALSE(second->state().focused) << "the canvas has not the focus";
+  canvas->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(second->state().focused);
+  EXPECT_EQ(board->focusChild(), second);
+  EXPECT_FALSE(board->child(0)->state().selected);
+}
+
+TEST_F(CanvasInWindow, ChangesAreToldToAssistiveTechnology) {
+  qvtest::AccessibilityOn access;
+  ASSERT_TRUE(access.Active());
+  canvas->SetItems(Items(""));
+  canvas->setFocus(Qt::TabFocusReason);
+  access.Clear();
+
+  canvas->SetCurrentItem(1);
+  const qvtest::SeenEvent* focus = access.Last(QAccessible::Focus, canvas);
+  ASSERT_NE(focus, nullptr) << "a new current item takes the focus";
+  EXPECT_EQ(focus->child, 1);
+  EXPECT_EQ(focus->name, "Hexagon 1, inside word, letter 2 of 6: empty");
+  EXPECT_TRUE(access.Saw(QAccessible::Selection, canvas, 1));
+
+  access.Clear();
+  canvas->SetItems(Items("Q"));
+  const qvtest::SeenEvent* named = access.Last(QAccessible::NameChanged, canvas);
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->child, 0);
+  EXPECT_EQ(named->name, "Hexagon 1, inside word, letter 1 of 6: Q");
+  const qvtest::SeenEvent* value = access.Last(QAccessible::ValueChanged, canvas);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->child, 0);
+  EXPECT_EQ(value->value, "Q");
+  EXPECT_FALSE(access.Saw(QAccessible::NameChanged, canvas, 1)) << "only what changed";
+
+  access.Clear();
+  canvas->SetItems(Items("Q"));
+  canvas->SetCurrentItem(1);
+  EXPECT_TRUE(access.Events().empty()) << "nothing changed, nothing told";
+
+  // Without the focus, a new current item is selected but not focused.
+  after->setFocus();
+  access.Clear();
+  canvas->SetCurrentItem(0);
+  EXPECT_TRUE(access.Saw(QAccessible::Selection, canvas, 0));
+  EXPECT_FALSE(access.Saw(QAccessible::Focus, canvas));
+  // It is once the canvas takes the focus, after the canvas itself is told
+  // to have it: the cell is what a screen reader speaks last.
+  canvas->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(access.Saw(QAccessible::Focus, canvas, 0));
+  const auto& seen = access.Events();
+  const auto own = std::find_if(seen.begin(), seen.end(),
+                                [&](const auto& e) { return e.type == QAccessible::Focus && e.child < 0; });
+  const auto cell = std::find_if(seen.begin(), seen.end(),
+                                 [&](const auto& e) { return e.type == QAccessible::Focus && e.child == 0; });
+  ASSERT_NE(own, seen.end());
+  EXPECT_LT(own - seen.begin(), cell - seen.begin());
+}
+
+TEST(BoardCanvas, TextPageIsReadableAsPlainText) {
+  BoardCanvas page;
+  page.setAccessibleName("Clues");
+  const QString text = "INSIDE CLUES:\n01. Moon\nOUTSIDE CLUES:\n01. Sun\n";
+  page.SetPageText(text);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&page);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::StaticText);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Clues");
+  EXPECT_EQ(iface->text(QAccessible::Value), text);
+  EXPECT_EQ(iface->childCount(), 0);
+  QAccessibleTextInterface* t = iface->textInterface();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->characterCount(), text.size());
+  EXPECT_EQ(t->text(0, t->characterCount()), text);
+  EXPECT_EQ(t->text(14, 22), "01. Moon");
+  int start = 0, end = 0;
+  EXPECT_EQ(t->textAtOffset(16, QAccessible::LineBoundary, &start, &end).trimmed(), "01. Moon");
+
+  BoardCanvas board;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&board)->textInterface(), nullptr)
+      << "a board is no text page";
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include <functional>
 #include <vector>
 
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QTest>
+
+#include "common/Accessibility.h"
 #include "common/ModalAnswer.h"
 #include "ui/controls/BoxControl.h"
 #include "platform/gui/ControlColour.h"
@@ -60,6 +65,9 @@ class BoxControlTest : public ::testing::Test {
     button->setGeometry(20, 20, 80, 30);
     host.show();
     QApplication::processEvents();
+    // The look of a button without the keyboard focus; the focus frame has
+    // tests of its own.
+    button->clearFocus();
   }
   QWidget host;
   BoxControl* button = nullptr;
@@ -316,6 +324,113 @@ TEST_F(BoxControlTest, ToolTipAndCaptionProperty) {
   EXPECT_EQ(button->toolTip(), "Next puzzle; rightclick for last");
   button->SetCaption("Go");
   EXPECT_EQ(button->property("Caption").toString(), "Go");
+}
+
+// --- Keyboard right click, focus frame and assistive technology -------------
+
+TEST_F(BoxControlTest, ShiftF10AndTheContextMenuKeyAreARightClick) {
+  Recorder rec(*button);
+  qvtest::KeyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0].Event, "down");
+  EXPECT_EQ(rec.events[0].Button, 2);
+  EXPECT_EQ(rec.events[0].Shift, 0) << "the Shift of Shift+F10 names the key";
+  EXPECT_EQ(rec.events[1].Event, "up");
+  EXPECT_EQ(rec.events[1].Button, 2);
+  EXPECT_EQ(button->BorderStyle(), 0);
+
+  rec.events.clear();
+  qvtest::KeyClick(button, Qt::Key_Menu);
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[1].Button, 2);
+
+  // A window system that tells the key as a context-menu request first:
+  // one right click, not two.
+  rec.events.clear();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5));
+  QApplication::sendEvent(button, &request);
+  qvtest::KeyClick(button, Qt::Key_Menu);
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0].Button, 2);
+
+  rec.events.clear();
+  qvtest::KeyClick(button, Qt::Key_F10);
+  button->SetEnabled(false);
+  qvtest::KeyClick(button, Qt::Key_Menu);
+  EXPECT_TRUE(rec.events.empty()) << "F10 alone, or a disabled button";
+}
+
+TEST_F(BoxControlTest, FocusFrameInTheCaptionColourOnlyWhileFocused) {
+  button->SetBackColor(qv::Rgb(40, 40, 40));
+  button->SetForeColor(qv::Rgb(255, 255, 0));
+  auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 60; };
+  EXPECT_TRUE(InkBox(Snapshot(button), yellow).isEmpty());
+  host.activateWindow();
+  button->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(button->hasFocus());
+  const QImage img = Snapshot(button);
+  // A frame two pixels wide round the whole button.
+  for (QPoint p : {QPoint(0, 15), QPoint(1, 15), QPoint(40, 0), QPoint(40, 1), QPoint(79, 15),
+                   QPoint(78, 15), QPoint(40, 29), QPoint(40, 28)})
+    EXPECT_TRUE(yellow(img.pixelColor(p))) << p.x() << "," << p.y();
+  EXPECT_EQ(img.pixelColor(40, 15), QColor(40, 40, 40)) << "face";
+  button->clearFocus();
+  EXPECT_TRUE(InkBox(Snapshot(button), yellow).isEmpty());
+}
+
+TEST_F(BoxControlTest, AccessiblePushButtonNamedByCaptionElseToolTip) {
+  button->SetToolTipText("Zoom in");
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Button);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Zoom in");
+  EXPECT_EQ(iface->text(QAccessible::Description), "");
+  button->SetCaption("Ok");
+  EXPECT_EQ(iface->text(QAccessible::Name), "Ok");
+  EXPECT_EQ(iface->text(QAccessible::Description), "Zoom in");
+  EXPECT_TRUE(iface->state().focusable);
+
+  QAccessibleActionInterface* actions = iface->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_EQ(actions->actionNames().first(), QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+  button->SetRightClickAction(true);
+  EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+}
+
+// The actions run from the event loop, as a click, with the button's own
+// events: a left click for press, a right click for show-menu.
+TEST_F(BoxControlTest, AccessibleActionsClickWithTheLeftOrTheRightButton) {
+  Recorder rec(*button);
+  button->SetRightClickAction(true);
+  QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(rec.events.empty()) << "not inside the call";
+  QTRY_COMPARE(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0].Event, "down");
+  EXPECT_EQ(rec.events[0].Button, 1);
+  EXPECT_EQ(rec.events[1].Event, "up");
+  EXPECT_EQ(rec.events[1].Button, 1);
+
+  rec.events.clear();
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  QTRY_COMPARE(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0].Button, 2);
+  EXPECT_EQ(rec.events[1].Button, 2);
+
+  rec.events.clear();
+  button->SetEnabled(false);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QTest::qWait(20);
+  EXPECT_TRUE(rec.events.empty()) << "disabled";
+}
+
+TEST_F(BoxControlTest, HeldWithSpaceItIsPressedToAssistiveTechnology) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+  qvtest::KeyPress(button, Qt::Key_Space, {}, " ");
+  EXPECT_TRUE(iface->state().pressed);
+  qvtest::KeyRelease(button, Qt::Key_Space, {}, " ");
+  EXPECT_FALSE(iface->state().pressed);
 }
 
 }  // namespace

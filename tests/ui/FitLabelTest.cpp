@@ -3,7 +3,11 @@
 // text in the tool tip.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QTest>
+
+#include "common/ModalAnswer.h"
 
 #include "ui/FitLabel.h"
 
@@ -113,6 +117,47 @@ TEST(FitLabelTest, ShrinkingStopsAtSixPointsAndOnlyThenElides) {
   EXPECT_EQ(l.shrink.text(), count);
   EXPECT_EQ(l.shrink.font().pointSizeF(), 6);
   EXPECT_EQ(l.shrink.toolTip(), "");
+}
+
+// The accessible name says what the label is, and follows its text.
+TEST(FitLabel, SpokenNameFollowsTheWholeText) {
+  Labels l;
+  l.elide.SetSpokenFormat("Status: %1");
+  EXPECT_EQ(l.elide.accessibleName(), "Status");
+  l.elide.SetFullText("Ready ...");
+  EXPECT_EQ(l.elide.accessibleName(), "Status: Ready ...");
+  l.elide.SetFullText("A status line far too long to be shown whole in the label");
+  EXPECT_NE(l.elide.text(), l.elide.FullText());
+  EXPECT_EQ(l.elide.accessibleName(), "Status: A status line far too long to be shown whole in the label")
+      << "the whole text, not the elided one";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&l.elide)->text(QAccessible::Name),
+            l.elide.accessibleName());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&l.elide)->role(), QAccessible::StaticText);
+}
+
+TEST(FitLabel, ClickableLabelIsAButtonForTheKeysAndAssistiveTechnology) {
+  Labels l;
+  int clicks = 0;
+  QObject::connect(&l.shrink, &FitLabel::clicked, [&] { ++clicks; });
+  l.shrink.SetSpokenFormat("Puzzle size %1");
+  l.shrink.SetFullText("22");
+  qvtest::KeyClick(&l.shrink, Qt::Key_Space, {}, " ");
+  EXPECT_EQ(clicks, 0) << "not clickable yet";
+
+  l.shrink.SetClickable(true);
+  EXPECT_EQ(l.shrink.focusPolicy(), Qt::TabFocus);
+  qvtest::KeyClick(&l.shrink, Qt::Key_Space, {}, " ");
+  qvtest::KeyClick(&l.shrink, Qt::Key_Return);
+  qvtest::MouseClick(&l.shrink);
+  EXPECT_EQ(clicks, 3);
+
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&l.shrink);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Button);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Puzzle size 22");
+  ASSERT_NE(iface->actionInterface(), nullptr);
+  iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_COMPARE(clicks, 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the values they return, sizes, keys and colours.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -341,6 +342,74 @@ TEST(MsgForm, FocusRestsOnTheFirstButton) {
   }});
   box.MsgboxA("x", "vbyesnocancel");
   EXPECT_EQ(focused, "Yes");
+}
+
+// To assistive technology: a dialog described by its message, with push
+// buttons named by their captions.
+TEST(MsgForm, DialogDescribedByItsMessageWithPushButtons) {
+  MsgForm box;
+  QString name, description;
+  QStringList buttons;
+  ModalAnswer answer({[&](QWidget* modal) {
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(modal);
+    name = dialog->text(QAccessible::Name);
+    description = dialog->text(QAccessible::Description);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+      QAccessibleInterface* c = dialog->child(i);
+      if (c->role() == QAccessible::Button && !c->state().invisible) buttons << c->text(QAccessible::Name);
+    }
+    qvtest::Key(Qt::Key_Return)(modal);
+  }});
+  EXPECT_EQ(box.MsgboxA("Reset puzzle?\r\nYour letters go.", "vbquestion+vbyesno"), 6);
+  EXPECT_EQ(name, "Quilvane");
+  EXPECT_EQ(description, "Reset puzzle?\nYour letters go.");
+  EXPECT_EQ(buttons, (QStringList{"Yes", "No"}));
+}
+
+struct EscapeCase {
+  const char* Style;
+  int Answer;  // -1: Escape leaves the box open
+};
+
+class MsgboxEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+// Escape gives the "Cancel" answer where the box has that button, from a
+// button or from the window; elsewhere it does nothing.
+TEST_P(MsgboxEscape, CancelsWhereTheBoxCanBeCancelled) {
+  const EscapeCase c = GetParam();
+  MsgForm box;
+  bool open = false;
+  std::vector<ModalAnswer::Step> steps{qvtest::Key(Qt::Key_Escape)};
+  if (c.Answer < 0) {
+    steps.push_back([&](QWidget* modal) {
+      open = modal->isVisible();
+      qvtest::ClickCaption(modal, "Ok");
+    });
+  }
+  ModalAnswer answer(steps);
+  const int got = box.MsgboxA("?", c.Style);
+  if (c.Answer < 0) {
+    EXPECT_TRUE(open);
+    EXPECT_EQ(got, 1);
+  } else {
+    EXPECT_EQ(got, c.Answer);
+  }
+  EXPECT_TRUE(answer.Done());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MsgboxEscape,
+                         ::testing::Values(EscapeCase{"vbokcancel", 2}, EscapeCase{"vbyesnocancel", 2},
+                                           EscapeCase{"vbretrycancel", 2}, EscapeCase{"vbcontinuecancel", 2},
+                                           EscapeCase{"vbok+vbcritical", -1}, EscapeCase{"vbhappy+vbok", -1}));
+
+TEST(MsgForm, EscapeOnTheWindowItselfCancelsToo) {
+  MsgForm box;
+  ModalAnswer answer({[](QWidget* modal) {
+    modal->setFocus();
+    qvtest::KeyClick(modal, Qt::Key_Escape);
+  }});
+  EXPECT_EQ(box.MsgboxA("?", "vbokcancel"), 2);
 }
 
 }  // namespace

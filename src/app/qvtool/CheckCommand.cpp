@@ -2,10 +2,13 @@
 // record reader and appends each sound record, in the game's own written
 // form, to OUT.
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/OutputGuard.h"
 #include "board/PuzzleRecord.h"
+#include "board/PuzzleRecordScan.h"
 #include "platform/TextFile.h"
 
 namespace qvtool {
@@ -27,27 +30,39 @@ int RunCheck(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
     return 2;
   }
-  qv::LineWriter writer(out, qv::LineWriter::Mode::Append);
+  // The whole output goes out in large writes, made by a thread of their
+  // own while the next lines are read and checked.
+  qv::LineWriter writer(out, qv::LineWriter::Mode::Append, qv::LineWriter::kLargeBuffer, true);
   if (!writer.IsOpen()) {
     std::fprintf(stderr, "qvtool: cannot write %s: %s\n", out.c_str(), writer.Error().c_str());
     return 2;
   }
   long total = 0, valid = 0;
-  std::string line;
+  std::string_view view;
+  std::string storage, line;
   // The written line, its storage used again for every line.
   std::string written;
-  while (reader.ReadLine(line)) {
+  while (reader.ReadLineView(view, storage)) {
     ++total;
     if (reader.LineTooLong()) {
       std::printf("%s: not a valid puzzle record\n", reader.TooLongMessage().c_str());
       continue;
     }
-    if (!qv::RewritePuzzleRecord(line, written)) {
+    // A line the game wrote is its own written form and goes out as it
+    // is, straight from the reader's buffer.
+    if (qv::IsWrittenRecord(view)) {
+      ++valid;
+      writer.WriteLine(view);
+      continue;
+    }
+    line.assign(view);
+    const qv::RecordRewrite rewrite = qv::RewritePuzzleRecordUnlessWritten(line, written);
+    if (rewrite == qv::RecordRewrite::Unsound) {
       std::printf("line %ld: not a valid puzzle record\n", total);
       continue;
     }
     ++valid;
-    writer.WriteLine(written);
+    writer.WriteLine(rewrite == qv::RecordRewrite::AsWritten ? line : written);
   }
   if (reader.Failed()) {
     std::fprintf(stderr, "qvtool: error reading %s: %s\n", in.c_str(), reader.Error().c_str());

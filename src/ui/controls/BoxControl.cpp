@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QStyleOption>
 
 #include "platform/Numbers.h"
+#include "ui/controls/BoxControlAccessible.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ScreenUnits.h"
 
@@ -40,6 +42,16 @@ int ShiftCode(Qt::KeyboardModifiers m) {
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// Shift+F10 or the context-menu key: the keyboard's right click.
+bool IsRightClickKey(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers chord = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                        Qt::AltModifier | Qt::MetaModifier);
+  return e->key() == Qt::Key_Menu || (e->key() == Qt::Key_F10 && chord == Qt::ShiftModifier);
+}
+
+// The focus frame: this many pixels wide, just inside the button's edge.
+constexpr int kFocusFrameWidth = 2;
+
 // Notices a modal window opening while it lives. Such a window takes the
 // mouse and the keyboard, so the release that would end a press goes to it.
 class ModalWatch : public QObject {
@@ -68,6 +80,7 @@ BoxControl::BoxControl(QWidget* parent)
   setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallBoxControlAccessibility();
 }
 
 void BoxControl::SetCaption(const QString& caption) {
@@ -212,9 +225,14 @@ void BoxControl::paintEvent(QPaintEvent*) {
   }
 
   if (hasFocus()) {
-    QPen dots(Qt::black, 0, Qt::DotLine);
-    p.setPen(dots);
-    p.drawRect(face.adjusted(2, 2, -3 - insetX, -3 - insetY));
+    // Solid, in the caption colour, which reads on the face.
+    p.setClipping(false);
+    const QColor ring = ToQColor(foreColor_);
+    const QRect r = rect();
+    p.setPen(QPen(ring, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    const int half = kFocusFrameWidth / 2;
+    p.drawRect(QRectF(r).adjusted(half, half, -half, -half));
   }
 }
 
@@ -262,28 +280,41 @@ void BoxControl::mouseMoveEvent(QMouseEvent* event) {
                  TwipsY(pos.y()));
 }
 
-bool BoxControl::RaiseKeyDown(Qt::KeyboardModifiers mods) {
-  return RaiseDown(1, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
+bool BoxControl::RaiseKeyDown(int button, Qt::KeyboardModifiers mods) {
+  return RaiseDown(button, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
 }
 
-void BoxControl::RaiseKeyUp(Qt::KeyboardModifiers mods) {
+void BoxControl::RaiseKeyUp(int button, Qt::KeyboardModifiers mods) {
   SetBorderStyle(0);
-  emit MouseUp(1, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
+  emit MouseUp(button, ShiftCode(mods), TwipsX(width() / 2.0), TwipsY(height() / 2.0));
 }
+
+void BoxControl::KeyClick(int button, Qt::KeyboardModifiers mods) {
+  if (!isEnabled()) return;
+  QPointer<BoxControl> self(this);
+  if (RaiseKeyDown(button, mods) && self) RaiseKeyUp(button, mods);
+}
+
+void BoxControl::Click(int button) { KeyClick(button, Qt::NoModifier); }
 
 void BoxControl::keyPressEvent(QKeyEvent* event) {
   if (!isEnabled()) return;
   if (IsEnterKey(event->key())) {
-    if (!event->isAutoRepeat()) {
-      if (RaiseKeyDown(event->modifiers())) RaiseKeyUp(event->modifiers());
-    }
+    if (!event->isAutoRepeat()) KeyClick(1, event->modifiers());
     return;
   }
   if (event->key() == Qt::Key_Space) {
     if (!event->isAutoRepeat() && !spaceHeld_) {
       spaceHeld_ = true;
-      RaiseKeyDown(event->modifiers());
+      RaiseKeyDown(1, event->modifiers());
     }
+    return;
+  }
+  if (IsRightClickKey(event)) {
+    const bool done = event->key() == Qt::Key_Menu && menuKeyClicked_;
+    menuKeyClicked_ = false;
+    // The Shift of Shift+F10 chooses the key, not a Shift click.
+    if (!event->isAutoRepeat() && !done) KeyClick(2, event->modifiers() & ~Qt::ShiftModifier);
     return;
   }
   QWidget::keyPressEvent(event);
@@ -292,10 +323,23 @@ void BoxControl::keyPressEvent(QKeyEvent* event) {
 void BoxControl::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && spaceHeld_) {
     spaceHeld_ = false;
-    if (isEnabled()) RaiseKeyUp(event->modifiers());
+    if (isEnabled()) RaiseKeyUp(1, event->modifiers());
     return;
   }
   QWidget::keyReleaseEvent(event);
+}
+
+void BoxControl::contextMenuEvent(QContextMenuEvent* event) {
+  // The context-menu key, told as a context-menu request: a right click.
+  // A mouse's right button has raised its own events already.
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  event->accept();
+  if (!isEnabled()) return;
+  menuKeyClicked_ = true;
+  KeyClick(2, event->modifiers());
 }
 
 void BoxControl::focusInEvent(QFocusEvent* event) {

@@ -15,8 +15,15 @@
 // A disabled button takes no input and raises nothing. With the keyboard
 // focus, Enter raises MouseDown and MouseUp at once and Space raises them
 // on key press and release, both with Button 1 and the button's centre as
-// position. The focus policy is Qt::TabFocus, so a click does not take the
-// keyboard away from the window's other controls.
+// position; Shift+F10 and the context-menu key raise both at once with
+// Button 2, as a right click. The focus policy is Qt::TabFocus, so a click
+// does not take the keyboard away from the window's other controls; the
+// button with the focus shows a frame in its caption colour.
+//
+// To assistive technology the button is a push button named by its caption,
+// or by its tool tip when it has none, whose press action is a left click
+// (and, where SetRightClickAction says the right button means something of
+// its own, whose show-menu action is a right click).
 //
 // A handler of MouseDown that opens a modal window (a message box) takes
 // the release away from the button; the button then ends the press itself
@@ -75,6 +82,16 @@ class BoxControl : public QWidget {
   // Redraws the button now.
   void Refresh();
 
+  // A click from the keyboard or assistive technology: MouseDown and then
+  // MouseUp with that button (1 left, 2 right) at the button's centre, the
+  // pressed look in between. Nothing when disabled.
+  void Click(int button);
+
+  // Whether a right click does something other than a left click, which
+  // assistive technology is then offered as an action of its own.
+  void SetRightClickAction(bool has) { rightClickAction_ = has; }
+  bool RightClickAction() const { return rightClickAction_; }
+
   // Where the caption was last drawn, in pixels of the button (its left
   // edge may be negative when the caption is wider than the button).
   QRect CaptionRect() const { return captionRect_; }
@@ -96,6 +113,7 @@ class BoxControl : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void Redraw();
@@ -106,8 +124,9 @@ class BoxControl : public QWidget {
   // look, MouseUp) and the result is false; false also when the handler
   // deleted the button. True while the press goes on.
   bool RaiseDown(int button, int shift, int x, int y);
-  bool RaiseKeyDown(Qt::KeyboardModifiers mods);
-  void RaiseKeyUp(Qt::KeyboardModifiers mods);
+  bool RaiseKeyDown(int button, Qt::KeyboardModifiers mods);
+  void RaiseKeyUp(int button, Qt::KeyboardModifiers mods);
+  void KeyClick(int button, Qt::KeyboardModifiers mods);
 
   QString caption_;
   int fontSize_ = 8;
@@ -120,6 +139,10 @@ class BoxControl : public QWidget {
   QRect captionRect_;
   bool spaceHeld_ = false;
   bool endedByModal_ = false;  // the last press was ended by a modal window
+  bool rightClickAction_ = false;
+  // The context-menu key already clicked through its context-menu event,
+  // which some window systems send ahead of the key itself.
+  bool menuKeyClicked_ = false;
 };
 
 }  // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// Quick checks that a record line already stands in the form the game
+// writes it, for tools that read and rewrite whole puzzle files: nearly
+// every line of a file the game wrote is its own written form, and can be
+// told so in a few wide steps instead of being taken apart field by field.
+//
+// A check may say no to a line that is in fact written as the game writes
+// it (the caller then takes the line apart, which decides); it never says
+// yes to one that is not.
+
+#include <string_view>
+
+namespace qv {
+
+// The grid field of a full board of the size (22, 17, 10 or 7): a letter
+// (any byte above 0x40 but "^") in every letter cell of the size's layout,
+// and the other positions in the codes the writer gives them.
+bool IsFullGrid(std::string_view field, int size);
+
+// The word fields of a record, `words` of them and nothing after the last:
+// each a word without codes or zero bytes, ",", the meaning number in one to
+// nine digits without a leading zero, and ";".
+bool WordFieldsAsWritten(std::string_view fields, int words);
+
+// The whole line: the size ("22", "17", "10" or "7") and ";", a full grid
+// (IsFullGrid) and ";", then the word fields (WordFieldsAsWritten).
+bool IsWrittenRecord(std::string_view line);
+
+}  // namespace qv
