@@ -5,10 +5,10 @@
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/schemes/all.col ${QV_BIN_DIR}/all.col @ONLY
                NEWLINE_STYLE CRLF)
 
-# The help page, and the pictures it shows: boards drawn by the game's own
-# board drawing and the buttons' icons, made by a small tool on the
-# headless platform.
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/help/quilvane.htm ${QV_BIN_DIR}/quilvane.htm COPYONLY)
+# The help page (naming the project's version), and the pictures it shows:
+# boards drawn by the game's own board drawing and the buttons' icons, made
+# by a small tool on the headless platform.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/help/quilvane.htm ${QV_BIN_DIR}/quilvane.htm @ONLY)
 
 add_executable(qvhelppictures ${CMAKE_SOURCE_DIR}/tools/helppictures/HelpPictures.cpp)
 target_link_libraries(qvhelppictures PRIVATE qv_ui)

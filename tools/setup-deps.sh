@@ -13,6 +13,9 @@ packages=(
   xvfb xauth libx11-dev imagemagick openbox
   cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
   clang libclang-rt-14-dev
+  # Packaging: the icon's PNG, the desktop entry and metainfo validators,
+  # dpkg-shlibdeps for the package's dependencies.
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
@@ -32,5 +35,7 @@ if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt or dpkg run may hold the lock: wait for it (up to 10 minutes).
+apt_opts=(-o DPkg::Lock::Timeout=600)
+$SUDO apt-get "${apt_opts[@]}" update -qq
+$SUDO apt-get "${apt_opts[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -79,9 +79,10 @@ bool AppendRecords(const std::vector<std::string>& records, const std::string& p
   return true;
 }
 
-BatchOutcome CreateBatch(const std::string& folder, uint64_t seed, int jobs, Feedback& progress) {
+BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
+                         int jobs, Feedback& progress) {
   BatchOutcome outcome;
-  outcome.outputPath = BatchOutputFile(folder);
+  outcome.outputPath = BatchOutputFile(outputFolder);
   // Appending to its own word data would ruin it for every later batch.
   for (const std::string& input : {BatchDictionaryFile(folder), BatchMeaningsFile(folder)}) {
     if (SameFile(outcome.outputPath, input)) {

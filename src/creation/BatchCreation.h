@@ -2,7 +2,8 @@
 // The batch of puzzles the program makes on request, from the main window
 // and by `qvtool batch`: 2000 puzzles of board size 17 made from the
 // dictionary and the meanings file in the program's folder and appended to
-// one puzzle file there. The word data is read into a store of the batch's
+// one puzzle file there (in the user's data folder when the program's
+// folder is read-only). The word data is read into a store of the batch's
 // own, so the player's dictionary and board are left as they are.
 //
 // Also the steps the puzzle-making commands share: reading word data and
@@ -20,8 +21,8 @@ namespace qv {
 constexpr int kBatchBoardSize = 17;
 constexpr int kBatchPuzzleCount = 2000;
 
-// The batch's files in the program's folder (given with or without a
-// trailing "/"). The output file is named here and nowhere else.
+// The batch's files in a folder (given with or without a trailing "/"):
+// the word data it reads, and the output file, named here and nowhere else.
 std::string BatchOutputFile(const std::string& folder);
 std::string BatchDictionaryFile(const std::string& folder);
 std::string BatchMeaningsFile(const std::string& folder);
@@ -48,10 +49,14 @@ struct BatchOutcome {
   std::string outputPath;  // the file appended to
 };
 
-// Makes the batch on `jobs` threads (0 or less: one per core) from `seed`.
+// Makes the batch from the word data in `folder` and appends it to the
+// output file in `outputFolder` (the program's folder, or the user's data
+// folder when that is read-only), on `jobs` threads (0 or less: one per
+// core) from `seed`.
 // `progress` gets Status with the number of puzzles made so far, Yield
 // while it waits, and is polled for a cancel, as GenerateRecords does.
 // Nothing is appended unless every puzzle was made.
-BatchOutcome CreateBatch(const std::string& folder, uint64_t seed, int jobs, Feedback& progress);
+BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
+                         int jobs, Feedback& progress);
 
 }  // namespace qv

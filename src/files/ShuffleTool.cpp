@@ -93,7 +93,7 @@ std::string ShuffleDoneMessage(const std::string& outputPath) {
 }
 
 ShuffleResult ShufflePuzzleFile(const std::string& puzFile, RandomSource& random,
-                                Feedback& progress) {
+                                Feedback& progress, const std::string& outputFolder) {
   ShuffleResult result;
   if (puzFile.empty()) {
     result.error = "No puzzle file is open";
@@ -104,6 +104,7 @@ ShuffleResult ShufflePuzzleFile(const std::string& puzFile, RandomSource& random
     result.error = "The puzzle file name has no extension: " + puzFile;
     return result;
   }
+  if (!outputFolder.empty()) result.outputPath = outputFolder + FileNamePart(result.outputPath);
   if (result.outputPath == puzFile || SameFile(puzFile, result.outputPath)) {
     result.error = "The copy would replace its source: " + puzFile;
     return result;

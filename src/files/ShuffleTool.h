@@ -38,8 +38,12 @@ std::string ShuffleOutputPath(const std::string& puzFile);
 // keys drawn so far, "random" with the lines placed so far. Yields once per
 // line in each pass; a cancel request stops the tool before anything is
 // written.
+//
+// `outputFolder` (ending in "/") puts the copy, under the same name, into
+// that folder instead of beside the source: the game does so for a source
+// in a folder the player cannot write (the installed game's own puzzles).
 ShuffleResult ShufflePuzzleFile(const std::string& puzFile, RandomSource& random,
-                                Feedback& progress);
+                                Feedback& progress, const std::string& outputFolder = "");
 
 // The report shown when the copy is done: the copy's path and " randomized".
 std::string ShuffleDoneMessage(const std::string& outputPath);

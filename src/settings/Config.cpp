@@ -6,6 +6,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "platform/UserFolders.h"
 
 namespace qv {
 
@@ -146,7 +147,7 @@ Settings DefaultSettings(const std::string& appFolder) {
   return s;
 }
 
-std::string ConfigFolder(const std::string& appFolder) { return appFolder; }
+std::string ConfigFolder(const std::string& appFolder) { return FindWritableFolders(appFolder).config; }
 
 std::string ConfigFilePath(const std::string& appFolder) {
   return ConfigFolder(appFolder) + kConfigFileName;

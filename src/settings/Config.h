@@ -1,5 +1,5 @@
 #pragma once
-// The configuration file quilvane.cfg in the program's folder: colour
+// The configuration file quilvane.cfg (in ConfigFolder): colour
 // scheme, current puzzle file and number, dictionary, font, board colours,
 // border width, saved button colour and the five recent puzzle files.
 //
@@ -10,7 +10,8 @@
 //     place (blank or "-"), the digits and one blank
 //   6-10 the captions of the five recent-file entries
 //
-// The application folder is passed in and ends in the platform's separator.
+// The application folder is passed in and ends in the platform's separator;
+// the shipped dictionary is looked for there.
 
 #include <array>
 #include <string>
@@ -58,9 +59,10 @@ std::string SettingOutOfRange(const Settings& s);
 // The settings a first start begins with (and a damaged file falls back to).
 Settings DefaultSettings(const std::string& appFolder);
 
-// The folder the program keeps its own files in between runs: the
-// configuration file and, beside it, the progress file. Today the
-// program's folder itself; every file kept there takes its folder from here.
+// The folder the configuration file is kept in: the program's folder when
+// it can be written, else the user's own configuration folder (see
+// platform/UserFolders.h). Every reader and writer of the file, and the
+// clean-up of its unfinished writes, take its folder from here.
 std::string ConfigFolder(const std::string& appFolder);
 
 // ConfigFolder followed by "quilvane.cfg".

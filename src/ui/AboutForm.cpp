@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "board/BoardModel.h"
+#include "platform/Version.h"
 #include "platform/gui/ControlPaint.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardPicture.h"
@@ -97,7 +98,8 @@ AboutForm::AboutForm(const SchemeTable& colours, int buttonIndex, Colour textCol
   AboutText->viewport()->installEventFilter(this);
   AboutText->installEventFilter(this);
 
-  Label1 = new QLabel("Version 1.0", this);
+  // The project's one version number, as qvtool --version tells it too.
+  Label1 = new QLabel(QStringLiteral("Version ") + QString::fromLatin1(kVersion), this);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setGeometry(px(kMargin), py(kLowerRow + (kButtonHeight - kLabelHeight) / 2),

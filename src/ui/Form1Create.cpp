@@ -137,10 +137,15 @@ void Form1::AdvanceSizeLabel() {
 }
 
 std::string Form1::TempPuzzleFile() const {
-  // The current folder when it can be written to, else the system's
-  // temporary folder.
-  QFileInfo here(QDir::currentPath());
-  if (here.isWritable()) return kTempPuzzleName;
+  // Beside the player's other files when the program's folder is
+  // read-only; else the current folder when it can be written to. The
+  // system's temporary folder when neither can.
+  const WritableFolders& folders = state_.folders;
+  if (folders.perUser) {
+    if (QFileInfo(QString::fromStdString(folders.data)).isWritable()) return folders.data + kTempPuzzleName;
+  } else if (QFileInfo(QDir::currentPath()).isWritable()) {
+    return kTempPuzzleName;
+  }
   return QDir(QDir::tempPath()).filePath(kTempPuzzleName).toStdString();
 }
 
@@ -214,7 +219,8 @@ std::string Form1::ChooseFile(const std::string& title, const std::string& types
   gf1->SetTitle(QString::fromLatin1(title.c_str()));
   gf1->SetFileTypes(QString::fromLatin1(types.c_str()));
   gf1->SetFileTypesName(QString::fromStdString(state_.ProductName + " Files"));
-  gf1->SetDefaultDir(QString::fromStdString(state_.AppFolder));
+  // The program's folder, or the player's documents when it is read-only.
+  gf1->SetDefaultDir(QString::fromStdString(state_.folders.documents));
   QString chosen = gf1->GetFileName(QString::fromLatin1(mode.c_str()));
   eventYield_.Now();
   QDir::setCurrent(here);

@@ -2,6 +2,7 @@
 // shuffled copy.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "files/PuzzleFiles.h"
@@ -146,7 +147,13 @@ void Form1::ShufflePuzzleFileCommand() {
   BusyCursor busy;
   SetBusy(true);
   CaptionFeedback progress(this, eventYield_, cancelRequested_);
-  ShuffleResult r = ShufflePuzzleFile(state_.puzzle.PuzFile, state_.random, progress);
+  // A copy of a file in a folder the player cannot write (the installed
+  // game's own puzzles) goes to the player's data folder.
+  const std::string& source = state_.puzzle.PuzFile;
+  const std::string beside = QFileInfo(QString::fromStdString(source)).absolutePath().toStdString();
+  const std::string outputFolder =
+      state_.folders.perUser && FolderReadOnly(beside) ? state_.folders.data : std::string();
+  ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder);
   progress.Yield();
   SetBusy(false);
   if (!r.ok) {

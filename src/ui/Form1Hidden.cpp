@@ -79,7 +79,7 @@ void Form1::CreateMultiCommand() {
     SetBusy(true);
     CaptionFeedback progress(this, eventYield_, cancelRequested_);
     state_.random.ReseedFromClock();
-    outcome = CreateBatch(state_.AppFolder, state_.random.NextBits(), 0, progress);
+    outcome = CreateBatch(state_.AppFolder, state_.folders.data, state_.random.NextBits(), 0, progress);
     progress.Yield();
     SetBusy(false);
   }

@@ -41,11 +41,13 @@ void Form1::LoadEvent() {
   state_.board.CellH = 375;
   state_.board.BoardSize = -1;
 
+  // The program's folder, or the player's own folders when it is read-only.
+  state_.folders = FindWritableFolders(state_.AppFolder);
   // A configuration save stopped before its rename leaves its temporary
   // file behind; nothing else would ever remove it.
   RemoveStaleTemporaryFiles(ConfigFilePath(state_.AppFolder));
-  // The letters kept per puzzle live beside the configuration.
-  state_.progress = ProgressFile(ProgressFilePath(ConfigFolder(state_.AppFolder)));
+  // The letters kept per puzzle, with the program's other data.
+  state_.progress = ProgressFile(ProgressFilePath(state_.folders.data));
   RemoveStaleTemporaryFiles(state_.progress.Path());
 
   // The remembered settings, files and recent list.

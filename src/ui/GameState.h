@@ -16,6 +16,7 @@
 #include "platform/LineIndex.h"
 #include "platform/Colour.h"
 #include "platform/Random.h"
+#include "platform/UserFolders.h"
 #include "settings/ColourScheme.h"
 #include "settings/Config.h"
 
@@ -30,12 +31,13 @@ struct GameState {
   WordStore words;            // Words3 .. Words6, List6, Meanings, DictFile
   Settings settings;          // appearance and remembered files
   RecentFiles recent;         // mnuoldfiles 0 .. 5
-  ProgressFile progress;      // the letters kept per puzzle, beside the configuration
+  ProgressFile progress;      // the letters kept per puzzle, in folders.data
   PuzzleKey shownPuzzle;      // the puzzle on the board, as the progress file knows it
   UndoList undo;
   RandomSource random;
 
   std::string AppFolder;      // the program's folder, ending in "/"
+  WritableFolders folders;    // where the files the program writes go
   std::string ProductName = "Quilvane";
   int HexShrink = 0;
   Colour TextColour = Rgb(2, 2, 2);

@@ -8,7 +8,7 @@
 
 #include "app/Form1Fixture.h"
 #include "files/Progress.h"
-#include "settings/Config.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using namespace qvtest;
 class Form1ProgressTest : public Form1Fixture {
  protected:
   std::string ProgressPath() const {
-    return qv::ProgressFilePath(qv::ConfigFolder(dir.Path() + "/"));
+    return qv::ProgressFilePath(qv::FindWritableFolders(dir.Path() + "/").data);
   }
   // Points at an open cell of hexagon h and types the letter there.
   std::pair<int, int> TypeInto(int h, char letter) {

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "app/Form1Fixture.h"
+#include "platform/Version.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ScreenUnits.h"
 #include "settings/ColourScheme.h"
@@ -109,6 +110,8 @@ TEST_F(HelpAboutTest, AboutTextAndColours) {
   EXPECT_TRUE(answer.Done());
   EXPECT_EQ(title, "About Quilvane");
   EXPECT_EQ(version, "Version 1.0");
+  // The project's version, not a text of its own.
+  EXPECT_EQ(version, QStringLiteral("Version ") + QString::fromLatin1(qv::kVersion));
   const QStringList lines = about.split('\n');
   ASSERT_GE(lines.size(), 10);
   EXPECT_EQ(lines[0], "Quilvane - September 2012");
@@ -148,6 +151,12 @@ TEST_F(HelpAboutTest, PressOnTheAboutTextCloses) {
   qvtest::MouseRelease(window.get(), Qt::RightButton);  // let go again
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(pressed);
+}
+
+TEST(HelpPage, NamesTheProjectVersion) {
+  const std::string page = qvtest::ReadBytes(qvtest::kShipped + "quilvane.htm");
+  EXPECT_NE(page.find(std::string("Quilvane, version ") + qv::kVersion + "."), std::string::npos);
+  EXPECT_EQ(page.find('@'), std::string::npos) << "a name left unreplaced";
 }
 
 TEST(HelpPage, EveryPictureItShowsIsShipped) {

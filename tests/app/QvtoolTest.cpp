@@ -5,13 +5,19 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "common/Commands.h"
+#include "common/Mounts.h"
 #include "common/TestFiles.h"
+#include "common/UserHome.h"
+#include "creation/BatchCreation.h"
+#include "files/PuzzleFiles.h"
 #include "platform/TextFile.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -63,6 +69,14 @@ TEST(Qvtool, UnreadableInputOrUnwritableOutputExitsTwo) {
   EXPECT_EQ(Qvtool("nonsense").status, 2);
 }
 
+TEST(Qvtool, VersionPrintsTheProjectVersion) {
+  ToolRun run = Qvtool("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("qvtool ") + qv::kVersion + "\n");
+  // The usage names the option.
+  EXPECT_NE(Qvtool("").out.find("qvtool --version"), std::string::npos);
+}
+
 TEST(Qvtool, ShuffleReportsTheCopyAndItsCounts) {
   qvtest::TempDir dir;
   std::vector<std::string> lines = Shipped(4);
@@ -74,6 +88,33 @@ TEST(Qvtool, ShuffleReportsTheCopyAndItsCounts) {
   EXPECT_NE(run.out.find("read 5, kept 4, dropped 1"), std::string::npos) << run.out;
   EXPECT_EQ(Qvtool("shuffle " + Quoted(dir.File("gone.txt"))).status, 2);
   EXPECT_EQ(Qvtool("shuffle " + Quoted(dir.Path())).status, 2);
+}
+
+// The batch appends its puzzles beside the program, or in the user's data
+// folder when the program's folder is read-only; it reads its word data from
+// the program's folder either way.
+TEST(Qvtool, BatchWritesBesideItselfOrInTheUsersDataFolder) {
+  namespace fs = std::filesystem;
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only program folder" : "writable program folder");
+    qvtest::TempDir dir;
+    const std::string app = dir.File("app");
+    fs::create_directory(app);
+    for (const char* name : {"qvtool", "english3.txt", "mean3456.txt"})
+      fs::copy_file(QV_BIN_DIR "/" + std::string(name), app + "/" + name, fs::copy_options::copy_symlinks);
+    qvtest::UserHome home(dir.File("home"));
+    std::unique_ptr<qvtest::ReadOnlyFolder> locked;
+    if (readOnly) {
+      locked = std::make_unique<qvtest::ReadOnlyFolder>(app);
+      if (!locked->Ok()) GTEST_SKIP() << "no read-only folder here: " << locked->Why();
+    }
+    const ToolRun run = qvtest::RunCommand(Quoted(app + "/qvtool") + " batch");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("done"), std::string::npos) << run.out;
+    const std::string out = (readOnly ? home.DataFolder() : app + "/") + "puz-18sepsize17D.txt";
+    EXPECT_EQ(qv::CountPuzzles(out), qv::kBatchPuzzleCount) << out;
+    EXPECT_EQ(fs::exists(home.DataFolder()), readOnly) << "the home is used only when it must be";
+  }
 }
 
 TEST(Qvtool, GenerateWritesSoundRecordsOfTheSize) {

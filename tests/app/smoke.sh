@@ -4,6 +4,13 @@
 # for it to open, lets the start-up finish, saves a screenshot, closes it by
 # its close box and checks that it exits cleanly.
 #
+# QV_GAME names another command to start instead (an installed game, which
+# then runs from its own folder, uncopied); QV_GAME_DIR the folder to start
+# it in (default the copy of the program's folder); QV_WHILE_OPEN a shell
+# command that must succeed while the window is open, after the screenshot;
+# QV_LEAVE=exit leaves by File > Exit answered Yes (which saves the
+# configuration) instead of the close box.
+#
 # On a heavily loaded machine the window-system event of a close request is
 # sometimes lost; a request that gets no answer within a few seconds is
 # sent once more. A game that still runs after that fails the test.
@@ -11,17 +18,20 @@ set -euo pipefail
 bin="$1"        # the program's folder
 xclose="$2"     # the close-box helper
 out="$3"        # where the screenshot goes
-folder="$(mktemp -d)"
-trap 'rm -rf "$folder"' EXIT
-# Everything the game ships with, but no settings of an earlier run.
-cp -r "$bin"/. "$folder"/
-rm -f "$folder"/quilvane.cfg*
+folder="$bin"
+if [ -z "${QV_GAME:-}" ]; then
+  folder="$(mktemp -d)"
+  trap 'rm -rf "$folder"' EXIT
+  # Everything the game ships with, but no settings of an earlier run.
+  cp -r "$bin"/. "$folder"/
+  rm -f "$folder"/quilvane.cfg* "$folder"/quilvane.progress*
+fi
 cat > "$out.run.sh" <<'INNER'
 set -euo pipefail
-cd "$folder"
+cd "${QV_GAME_DIR:-$folder}"
 # A real window: not the headless platform the other tests use.
 unset QT_QPA_PLATFORM
-./quilvane & pid=$!
+"${QV_GAME:-./quilvane}" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 # Waits up to $1 tenths of a second for the game to end; true when it has.
 ended() {
@@ -34,7 +44,20 @@ ended() {
 "$xclose" "  Quilvane" wait 30
 sleep 3
 import -window root "$out"
-"$xclose" "  Quilvane" close 5
+if [ -n "${QV_WHILE_OPEN:-}" ]; then bash -c "$QV_WHILE_OPEN"; fi
+if [ "${QV_LEAVE:-}" = exit ]; then
+  xdotool windowfocus --sync "$(xdotool search --name "^  Quilvane$" | head -n 1)"
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key x
+  # "Exit?" in the game's message box: Enter on its first button, Yes.
+  "$xclose" "Quilvane" wait 10
+  sleep 0.5
+  xdotool key Return
+  ended 100 || { echo "the game did not exit after Exit and Yes"; kill "$pid"; exit 1; }
+else
+  "$xclose" "  Quilvane" close 5
+fi
 if ! ended 50; then
   echo "no answer to the close request within 5 s: sending it once more"
   "$xclose" "  Quilvane" close 5 || true

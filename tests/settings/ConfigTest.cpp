@@ -9,6 +9,7 @@
 
 #include "common/Mounts.h"
 #include "common/TestFiles.h"
+#include "common/UserHome.h"
 
 namespace {
 
@@ -279,16 +280,50 @@ TEST_F(ConfigTest, FailedSaveLeavesNothingBehind) {
   EXPECT_EQ(entries, 1);  // no temporary file left over
 }
 
-TEST_F(ConfigTest, ReadOnlyFolderSaveFails) {
+TEST_F(ConfigTest, ReadOnlyProgramFolderKeepsTheFileInTheUsersFolder) {
+  qvtest::UserHome home(dir_.File("home"));
   const std::string folder = dir_.File("locked") + "/";
   fs::create_directory(folder);
   qvtest::ReadOnlyFolder locked(folder);
   if (!locked.Ok()) GTEST_SKIP() << "no read-only folder here: " << locked.Why();
+  const std::string userFile = home.ConfigFolder() + "quilvane.cfg";
+  EXPECT_EQ(qv::ConfigFilePath(folder), userFile);
+
+  // The first start writes the defaults there; the shipped dictionary is
+  // still the one in the program's folder.
+  EXPECT_FALSE(qv::ReadcfgFile(folder, settings_, recent_).rewriteFailed);
+  EXPECT_EQ(settings_.DictFile, folder + "english3.txt");
+  ASSERT_TRUE(fs::exists(userFile));
+
+  qv::Settings saved = qv::DefaultSettings(folder);
+  saved.PuzFile = "/puzzles/mine.txt";
+  saved.PuzNo = 7;
+  saved.DictFile = Dict();
+  const qv::RecentLines recent{"/puzzles/mine.txt", "", "", "", ""};
+  std::string error;
+  ASSERT_TRUE(qv::SavecfgFile(folder, saved, recent, &error)) << error;
+  qv::Settings read;
+  qv::RecentLines readRecent;
+  ASSERT_TRUE(qv::ReadcfgFile(folder, read, readRecent).read);
+  EXPECT_EQ(read, saved);
+  EXPECT_EQ(readRecent, recent);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(ConfigTest, SaveFailsWhenNoFolderCanBeWritten) {
+  // A read-only program folder and a home that cannot be written either.
+  qvtest::UserHome home(dir_.File("home"));
+  const std::string folder = dir_.File("locked") + "/";
+  fs::create_directory(folder);
+  qvtest::ReadOnlyFolder lockedHome(home.Path());
+  qvtest::ReadOnlyFolder locked(folder);
+  if (!locked.Ok() || !lockedHome.Ok()) GTEST_SKIP() << "no read-only folder here: " << locked.Why();
 
   std::string error;
   EXPECT_FALSE(qv::SavecfgFile(folder, qv::DefaultSettings(folder), recent_, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_TRUE(fs::is_empty(home.Path()));
 }
 
 TEST(ConfigSaveErrorMessage, Text) {

@@ -1,11 +1,14 @@
 // qvtool batch: appends 2000 puzzles of size 17 to puz-18sepsize17D.txt in
-// the program's folder, made from english3.txt and mean3456.txt there, and
-// prints "done". The main window's batch runs the same CreateBatch.
+// the program's folder (in the user's data folder when the program's folder
+// is read-only, as the game does), made from english3.txt and mean3456.txt
+// in the program's folder, and prints "done". The main window's batch runs
+// the same CreateBatch.
 #include <cstdio>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
 #include "creation/BatchCreation.h"
+#include "platform/UserFolders.h"
 
 namespace qvtool {
 
@@ -17,7 +20,8 @@ int RunBatch(const std::vector<std::string>& args) {
   qv::BatchOutcome outcome;
   {
     StderrProgress progress(qv::kBatchPuzzleCount);
-    outcome = qv::CreateBatch(ProgramFolder(), ClockSeed(), 0, progress);
+    const std::string folder = ProgramFolder();
+    outcome = qv::CreateBatch(folder, qv::FindWritableFolders(folder).data, ClockSeed(), 0, progress);
   }
   if (!outcome.ok) {
     std::fprintf(stderr, "qvtool batch: %s\n", outcome.message.c_str());

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "platform/UserFolders.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ const Command kCommands[] = {
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: qvtool COMMAND ...\ncommands:\n");
+  std::fprintf(stderr, "usage: qvtool COMMAND ...\n       qvtool --version\ncommands:\n");
   for (const auto& c : kCommands) std::fprintf(stderr, "  qvtool %s\n", c.usage);
 }
 
@@ -43,6 +45,12 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("qvtool %s\n", qv::kVersion);
+    return 0;
+  }
+  // The folders it writes into when its own folder is read-only are the game's.
+  qv::NameApplication();
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const auto& c : kCommands)
     if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
