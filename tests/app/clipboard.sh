@@ -5,6 +5,8 @@
 # the program with xclip: a PNG of the picture's size (the size qvtool's
 # picture of the same puzzle has), white with dark drawing.
 set -euo pipefail
+helpers="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/game-window.sh"
+. "$helpers"
 bin="$1"        # the program's folder
 xclose="$2"     # the window helper
 out="$3"        # where the copied picture and a screenshot go
@@ -12,13 +14,13 @@ out="$3"        # where the copied picture and a screenshot go
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # A program folder of the test's own: the game writes beside itself.
-cp "$bin/quilvane" "$bin/qvtool" "$bin/english3.txt" "$bin/mean3456.txt" "$bin/all.col" "$work/"
-head -n 3 "$bin/puzzles.txt" > "$work/puzzles.txt"
+qv_program_copy "$bin" "$work" 3
 "$work/qvtool" picture "$work/puzzles.txt" 1 --solution --png "$work/expected.png" >/dev/null
 
 cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 cd "$work"
+. "$helpers"
 unset QT_QPA_PLATFORM
 ./quilvane & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -38,14 +40,10 @@ sleep 1
 import -window root "$out.screen.png"
 xclip -selection clipboard -t TARGETS -o > "$work/targets.txt" || true
 xclip -selection clipboard -t image/png -o > "$out"
-"$xclose" "  Quilvane" close 5
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+qv_close_game "$xclose" "$pid"
 trap - EXIT
 INNER
-export work xclose out
+export work xclose out helpers
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/run.sh"
 
 echo "clipboard targets: $(tr '\n' ' ' < "$work/targets.txt")"

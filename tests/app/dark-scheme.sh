@@ -4,19 +4,19 @@
 # that names the scheme and a few puzzles. Checks from a screenshot of the
 # window that it is dark and that the board is drawn on it.
 set -euo pipefail
+helpers="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/game-window.sh"
+. "$helpers"
 bin="$1"        # the program's folder (read only)
 xclose="$2"     # the window helper
 out="$3"        # where the screenshot goes
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for f in quilvane all.col english3.txt mean3456.txt; do cp "$bin/$f" "$work/"; done
-head -n 20 "$bin/puzzles.txt" > "$work/puzzles.txt"
-printf 'dark.col\r\n%s\r\n%s\r\nArial\r\n 1  10  0  255  0  128  16777215  2  0 \r\n \r\n \r\n \r\n \r\n \r\n' \
-  "$work/puzzles.txt" "$work/english3.txt" > "$work/quilvane.cfg"
+qv_program_copy "$bin" "$work" 20 dark.col
 
 cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 cd "$work"
+. "$helpers"
 unset QT_QPA_PLATFORM
 ./quilvane & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -24,18 +24,11 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 sleep 3
 geometry=$("$xclose" "  Quilvane" geometry 5)
 import -window root -crop "$geometry" +repage "$out"
-"$xclose" "  Quilvane" close 5
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the game did not exit after its close box"; exit 1
-fi
+qv_close_game "$xclose" "$pid"
 trap - EXIT
 wait "$pid"
 INNER
-export work xclose out
+export work xclose out helpers
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/run.sh"
 
 # The window is dark: its mean brightness is low, and a good part of it is

@@ -10,11 +10,8 @@
 # command that must succeed while the window is open, after the screenshot;
 # QV_LEAVE=exit leaves by File > Exit answered Yes (which saves the
 # configuration) instead of the close box.
-#
-# On a heavily loaded machine the window-system event of a close request is
-# sometimes lost; a request that gets no answer within a few seconds is
-# sent once more. A game that still runs after that fails the test.
 set -euo pipefail
+helpers="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/game-window.sh"
 bin="$1"        # the program's folder
 xclose="$2"     # the close-box helper
 out="$3"        # where the screenshot goes
@@ -33,14 +30,7 @@ cd "${QV_GAME_DIR:-$folder}"
 unset QT_QPA_PLATFORM
 "${QV_GAME:-./quilvane}" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-# Waits up to $1 tenths of a second for the game to end; true when it has.
-ended() {
-  for _ in $(seq 1 "$1"); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  ! kill -0 "$pid" 2>/dev/null
-}
+. "$helpers"
 "$xclose" "  Quilvane" wait 30
 sleep 3
 import -window root "$out"
@@ -54,23 +44,14 @@ if [ "${QV_LEAVE:-}" = exit ]; then
   "$xclose" "Quilvane" wait 10
   sleep 0.5
   xdotool key Return
-  ended 100 || { echo "the game did not exit after Exit and Yes"; kill "$pid"; exit 1; }
+  qv_wait_ended "$pid" 100 || { echo "the game did not exit after Exit and Yes"; exit 1; }
 else
-  "$xclose" "  Quilvane" close 5
-fi
-if ! ended 50; then
-  echo "no answer to the close request within 5 s: sending it once more"
-  "$xclose" "  Quilvane" close 5 || true
-  if ! ended 100; then
-    echo "the game did not exit after its close box"
-    kill "$pid"
-    exit 1
-  fi
+  qv_close_game "$xclose" "$pid"
 fi
 trap - EXIT
 wait "$pid"
 INNER
-export folder xclose out
+export folder xclose out helpers
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$out.run.sh"
 colours=$(convert "$out" -format %k info:)
 echo "screenshot $out: $colours colours"

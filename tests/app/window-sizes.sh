@@ -9,20 +9,20 @@
 # Saves a screenshot of the screen (maximise: also one before, OUT.design.png)
 # and closes the game by its close box.
 set -euo pipefail
+helpers="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/game-window.sh"
+. "$helpers"
 mode="$1"       # maximise or scaled
 bin="$2"        # the program's folder (read only)
 xclose="$3"     # the window helper
 out="$4"        # where the screenshot goes
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for f in quilvane all.col english3.txt mean3456.txt; do cp "$bin/$f" "$work/"; done
-head -n 20 "$bin/puzzles.txt" > "$work/puzzles.txt"
-printf 'xp.col\r\n%s\r\n%s\r\nArial\r\n 1  10  0  255  0  128  16777215  2  0 \r\n \r\n \r\n \r\n \r\n \r\n' \
-  "$work/puzzles.txt" "$work/english3.txt" > "$work/quilvane.cfg"
+qv_program_copy "$bin" "$work" 20 xp.col
 
 cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 cd "$work"
+. "$helpers"
 unset QT_QPA_PLATFORM
 openbox --sm-disable >/dev/null 2>&1 & wm=$!
 trap 'kill "$wm" 2>/dev/null || true' EXIT
@@ -46,17 +46,10 @@ if [ "$mode" = maximise ]; then
 fi
 "$xclose" "  Quilvane" geometry 5 > "$out.geometry"
 import -window root "$out"
-"$xclose" "  Quilvane" close 5
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the game did not exit after its close box"; exit 1
-fi
+qv_close_game "$xclose" "$pid"
 wait "$pid"
 INNER
-export work xclose out mode
+export work xclose out mode helpers
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/run.sh"
 
 # WIDTHxHEIGHT+X+Y of the window's client area on the screen.

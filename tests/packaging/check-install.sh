@@ -36,7 +36,7 @@ said="$(cd / && "$prefix/bin/qvtool" --version)"
 # The player's side: an empty current folder, a home of their own, and the
 # helpers copied where that player can read them.
 mkdir -p "$work/elsewhere" "$work/home" "$work/shots"
-cp "$here/../app/smoke.sh" "$here/board-shown.sh" "$here/save-options.sh" "$here/config-names.sh" \
+cp "$here/../app/smoke.sh" "$here/../app/game-window.sh" "$here/board-shown.sh" "$here/save-options.sh" "$here/config-names.sh" \
    "$xclose" "$work/"
 xclose_copy="$work/$(basename "$xclose")"
 run_as=()

@@ -347,7 +347,7 @@ TEST_F(BoxControlTest, ShiftF10AndTheContextMenuKeyAreARightClick) {
   // A window system that tells the key as a context-menu request first:
   // one right click, not two.
   rec.events.clear();
-  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5));
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(button, &request);
   qvtest::KeyClick(button, Qt::Key_Menu);
   ASSERT_EQ(rec.events.size(), 2u);
