@@ -10,7 +10,7 @@
 #include "platform/gui/ControlPaint.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardPicture.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "ui/SchemePaint.h"
 
 namespace qv {

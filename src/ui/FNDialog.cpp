@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "platform/gui/ScreenUnits.h"
 
 namespace qv {

@@ -14,7 +14,7 @@
 #include "platform/gui/ScreenUnits.h"
 #include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "ui/ButtonIcons.h"
 #include "ui/FNDialog.h"
 #include "ui/Form1Printing.h"

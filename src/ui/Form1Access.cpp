@@ -12,7 +12,7 @@
 #include "ui/BoardCanvas.h"
 #include "ui/FitLabel.h"
 #include "ui/Form1.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 
 namespace qv {
 

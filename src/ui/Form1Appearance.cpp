@@ -11,7 +11,7 @@
 #include "settings/gui/Form2.h"
 #include "ui/AboutForm.h"
 #include "ui/BoardCanvas.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "ui/Form1.h"
 #include "files/gui/PrntForm.h"
 #include "ui/FitLabel.h"

@@ -15,7 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "ui/BoardCanvas.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "ui/FNDialog.h"
 #include "ui/FitLabel.h"
 #include "ui/Form1.h"

@@ -9,7 +9,7 @@
 #include "files/ShuffleTool.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "ui/CaptionFeedback.h"
 #include "ui/Form1.h"
 

@@ -18,7 +18,7 @@
 #include "platform/gui/ScreenUnits.h"
 #include "settings/SchemeTexts.h"
 #include "ui/BoardCanvas.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "ui/Form1.h"
 #include "ui/MainLayout.h"
 

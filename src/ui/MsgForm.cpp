@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "platform/Numbers.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ControlPaint.h"
 #include "ui/MsgIcons.h"

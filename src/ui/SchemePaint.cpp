@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "platform/gui/ControlPaint.h"
-#include "ui/controls/BoxControl.h"
-#include "ui/controls/ButtonPaint.h"
+#include "platform/gui/controls/BoxControl.h"
+#include "platform/gui/controls/ButtonPaint.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Painting the program's windows in scheme colours (the box button's own
-// painting is in ui/controls/ButtonPaint.h).
+// painting is in platform/gui/controls/ButtonPaint.h).
 
 #include "platform/Colour.h"
 #include "settings/ColourScheme.h"
-#include "ui/controls/ButtonPaint.h"
+#include "platform/gui/controls/ButtonPaint.h"
 
 class QWidget;
 

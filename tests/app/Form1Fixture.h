@@ -17,7 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 #include "ui/BoardCanvas.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "ui/Form1.h"
 
 namespace qvtest {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/ModalAnswer.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "platform/gui/ControlColour.h"
 #include "ui/MsgForm.h"
 #include "platform/gui/ScreenUnits.h"

@@ -18,8 +18,8 @@
 #include "settings/OptionSteps.h"
 #include "settings/gui/ColPik.h"
 #include "settings/gui/ShapeControl.h"
-#include "ui/controls/BoxControl.h"
-#include "ui/controls/ButtonPaint.h"
+#include "platform/gui/controls/BoxControl.h"
+#include "platform/gui/controls/ButtonPaint.h"
 
 namespace qv {
 

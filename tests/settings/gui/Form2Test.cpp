@@ -17,7 +17,7 @@
 #include "settings/ColourShades.h"
 #include "settings/gui/ColPik.h"
 #include "settings/gui/Form2.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/controls/BoxControlAccessible.h"
+#include "platform/gui/controls/BoxControlAccessible.h"
 
 #include <QPointer>
 #include <QTimer>
 
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 
 namespace qv {
 

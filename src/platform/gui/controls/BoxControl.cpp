@@ -1,4 +1,4 @@
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@
 #include <QStyleOption>
 
 #include "platform/Numbers.h"
-#include "ui/controls/BoxControlAccessible.h"
+#include "platform/gui/controls/BoxControlAccessible.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ScreenUnits.h"
 

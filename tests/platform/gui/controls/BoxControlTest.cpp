@@ -14,7 +14,7 @@
 
 #include "common/Accessibility.h"
 #include "common/ModalAnswer.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ScreenUnits.h"
 

@@ -1,7 +1,7 @@
-#include "ui/controls/ButtonPaint.h"
+#include "platform/gui/controls/ButtonPaint.h"
 
 #include "platform/gui/ControlPaint.h"
-#include "ui/controls/BoxControl.h"
+#include "platform/gui/controls/BoxControl.h"
 
 namespace qv {
 
