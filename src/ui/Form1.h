@@ -131,6 +131,7 @@ class Form1 : public QMainWindow, private Feedback {
   void Yield() override;
   bool CancelRequested() override { return cancelRequested_; }
 
+  // The controls and the menus (Form1Window.cpp).
   void BuildWindow();
   void BuildMenus();
   void BuildHiddenButtons(QWidget* client);
