@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/BoardDrawing.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -122,6 +123,30 @@ std::string NewCellClues(const BoardModel& b, int fromRow, int fromCol, int row,
     return CellClues(b, row, col);
   if (fromRow == row && fromCol == col) return "";
   return OutsideClueLine(b, OutsideOf(b, row, col).hex);
+}
+
+std::string NotRightText(const BoardModel& b) {
+  const auto right = HexagonsRight(b);
+  std::vector<std::string> parts;  // single hexagons and runs
+  int wrong = 0;
+  for (int h = 1; h <= b.HexCount; ++h) {
+    if (right[h]) continue;
+    int last = h;
+    while (last + 1 <= b.HexCount && !right[last + 1]) ++last;
+    wrong += last - h + 1;
+    if (last - h >= 2) {
+      parts.push_back(NumText(h) + " to " + NumText(last));
+    } else {
+      for (int i = h; i <= last; ++i) parts.push_back(NumText(i));
+    }
+    h = last;
+  }
+  if (wrong == 0) return "";
+  if (wrong == b.HexCount) return "Not done yet: no hexagon is right";
+  std::string list = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i) list += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return "Not done yet: " + std::string(wrong == 1 ? "hexagon " : "hexagons ") + list +
+         (wrong == 1 ? " is" : " are") + " not right";
 }
 
 std::string PlainClueText(const std::string& clue) {

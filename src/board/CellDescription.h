@@ -53,6 +53,11 @@ std::string CellClues(const BoardModel& board, int row, int col);
 // is the same; none for the same cell.
 std::string NewCellClues(const BoardModel& board, int fromRow, int fromCol, int row, int col);
 
+// What a verification finds, in words: "Not done yet: hexagons 2, 5 and 7
+// are not right" (runs of three or more as "9 to 14"); "Not done yet: no
+// hexagon is right" when none is; "" when every hexagon is right.
+std::string NotRightText(const BoardModel& board);
+
 // A clue as one line of plain text: tabs and line breaks become blanks, other
 // control characters are dropped, blanks at both ends trimmed.
 std::string PlainClueText(const std::string& clue);

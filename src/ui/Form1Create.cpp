@@ -134,6 +134,7 @@ void Form1::AdvanceSizeLabel() {
     default: break;
   }
   Label3->SetFullText(QString::fromStdString(NumText(n)));
+  AnnounceSize();
 }
 
 std::string Form1::TempPuzzleFile() const {
@@ -197,6 +198,7 @@ void Form1::CreatePuzzle() {
   ShowClues();
   SetStatus("Puzzle created ...");
   SetBusy(false);
+  AnnouncePuzzle("Puzzle created");
   LeaveIfAsked();
 }
 

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "board/BoardDrawing.h"
+#include "board/CellDescription.h"
 #include "board/Zoom.h"
 #include "files/ClueLayout.h"
 #include "files/PuzzleFiles.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/ScreenUnits.h"
 #include "settings/SchemeTexts.h"
 #include "ui/BoardCanvas.h"
+#include "platform/gui/controls/Announce.h"
 #include "platform/gui/controls/BoxControl.h"
 #include "ui/Form1.h"
 #include "ui/MainLayout.h"
@@ -61,8 +63,7 @@ void Form1::DrawBoard(int showAll) {
     DrawHexagonHighlight(Picture1->Surface(), state_.board, state_.geometry, colours, boardHex_,
                          colours.User, colours.BorderWidth + kHighlightExtraWidth);
   Picture1->update();
-  // The letters the player sees (not the solution shown while held).
-  if (showAll == 0) TellBoard();
+  TellBoard(showAll == 1);
 }
 
 void Form1::ApplyGeometry() {
@@ -170,7 +171,12 @@ void Form1::UndoCommand(int button) {
   if (Busy()) return;
   if (state_.undo.size() == 0) return;
   if (button != 2) {
-    if (state_.undo.Undo(state_.board)) DrawBoard(0);
+    int row = 0, col = 0;
+    const BoardModel before = state_.board;
+    if (state_.undo.Undo(state_.board, &row, &col)) {
+      DrawBoard(0);
+      TellUndone(before, row, col);
+    }
     return;
   }
   ResetPuzzle();
@@ -180,7 +186,8 @@ void Form1::UndoCommand(int button) {
 void Form1::ResetPuzzle() {
   if (Busy()) return;
   if (state_.puzzle.PuzFile.empty()) return;
-  if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
+  // No is where the focus starts: Yes throws the letters away.
+  if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno+vbdefaultbutton2") != 6) return;
   ForgetProgress();
   int k = state_.puzzle.PuzNo;
   state_.puzzle.PuzCount = state_.puzzleLines.Count(state_.puzzle.PuzFile);
@@ -188,6 +195,7 @@ void Form1::ResetPuzzle() {
   DrawBoard(0);
   ShowClues();
   SetStatus("Puzzle reset");
+  AnnouncePuzzle("Puzzle reset");
 }
 
 void Form1::VerifyPressed() {
@@ -199,6 +207,7 @@ void Form1::VerifyPressed() {
     MsgboxA("All done !", "vbhappy+vbok");
   } else {
     SetStatus("Not done yet");
+    Announce(this, QString::fromStdString(NotRightText(state_.board)));
   }
 }
 

@@ -135,6 +135,33 @@ TEST_F(CellDescriptionTest, NewCluesAreThoseNotJustHeard) {
   EXPECT_EQ(qv::NewCellClues(b(), other.row, other.col, given.row, given.col), "");
 }
 
+// What a verification finds, for a reader: the hexagons not yet right,
+// runs of three or more as a range.
+TEST_F(CellDescriptionTest, NotRightTextNamesTheHexagonsNotYetRight) {
+  EXPECT_EQ(qv::NotRightText(b()), "Not done yet: no hexagon is right");
+  t.SolveAll();
+  EXPECT_EQ(qv::NotRightText(b()), "") << "all right";
+  auto spoil = [&](int h) {  // its first open cell emptied
+    int k = 1;
+    while (b().GivenCell[Inside(h, k).row][Inside(h, k).col] == 1) ++k;
+    b().UserLetter[Inside(h, k).row][Inside(h, k).col] = 0;
+  };
+  const struct {
+    std::vector<int> wrong;
+    const char* text;
+  } cases[] = {
+      {{7}, "Not done yet: hexagon 7 is not right"},
+      {{2, 7}, "Not done yet: hexagons 2 and 7 are not right"},
+      {{2, 3, 7}, "Not done yet: hexagons 2, 3 and 7 are not right"},
+      {{1, 2, 3, 9, 10, 11, 12, 22}, "Not done yet: hexagons 1 to 3, 9 to 12 and 22 are not right"},
+  };
+  for (const auto& c : cases) {
+    t.SolveAll();
+    for (int h : c.wrong) spoil(h);
+    EXPECT_EQ(qv::NotRightText(b()), c.text);
+  }
+}
+
 TEST_F(CellDescriptionTest, FirstOpenCellIsInHexagonOneElseTheNextHexagon) {
   ASSERT_TRUE(qv::SelectFirstOpenCell(b()));
   int k = 1;
