@@ -35,7 +35,8 @@ QWidget* FindAnnouncer(const QWidget* w) {
   return w->window()->findChild<QWidget*>(kAnnouncerName, Qt::FindDirectChildrenOnly);
 }
 
-QWidget* MakeAnnouncer(QWidget* window) {
+// Shown at once with the message: showing it tells assistive technology.
+QWidget* MakeAnnouncer(QWidget* window, const QString& message) {
   static const bool installed = [] {
     QAccessible::installFactory(&AnnouncerFactory);
     return true;
@@ -46,6 +47,7 @@ QWidget* MakeAnnouncer(QWidget* window) {
   a->setFocusPolicy(Qt::NoFocus);
   a->setAttribute(Qt::WA_TransparentForMouseEvents);
   a->setGeometry(0, 0, 0, 0);
+  a->setAccessibleName(message);
   a->show();
   return a;
 }
@@ -55,7 +57,10 @@ QWidget* MakeAnnouncer(QWidget* window) {
 void Announce(QWidget* w, const QString& message) {
   if (!w || message.isEmpty() || !QAccessible::isActive()) return;
   QWidget* announcer = FindAnnouncer(w);
-  if (!announcer) announcer = MakeAnnouncer(w->window());
+  if (!announcer) {
+    MakeAnnouncer(w->window(), message);
+    return;
+  }
   announcer->setAccessibleName(message);
   QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
