@@ -195,7 +195,7 @@ void Form1::ResetPuzzle() {
   DrawBoard(0);
   ShowClues();
   SetStatus("Puzzle reset");
-  AnnouncePuzzle("Puzzle reset");
+  Announce(this, "Puzzle reset");
 }
 
 void Form1::VerifyPressed() {

@@ -200,7 +200,6 @@ void MsgForm::PrepareColours() {
 void MsgForm::PrepareLabel(const QString& text) {
   labelText_ = MessageLines(text).join('\n');
   label_->setText(labelText_);
-  setAccessibleDescription(labelText_);
   label_->setFont(boxFont_);
   QPalette pal = label_->palette();
   pal.setColor(QPalette::Window, ToQColor(background_));

@@ -376,8 +376,8 @@ TEST_F(Form1AccessTest, KeyboardOnlyGame) {
   QString description, focusedButton;
   ModalAnswer answer({[&](QWidget* modal) {
     // What a screen reader reads of the box, then Enter on its button.
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(modal);
-    description = box->text(QAccessible::Description);
+    auto* message = modal->findChild<QWidget*>("Label1");
+    description = message ? QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name) : QString();
     focusedButton = modal->focusWidget() ? QAccessible::queryAccessibleInterface(modal->focusWidget())
                                                ->text(QAccessible::Name)
                                          : QString();

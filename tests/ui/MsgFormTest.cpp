@@ -372,12 +372,13 @@ TEST(MsgForm, FocusStartsOnTheDefaultButtonTheStyleNames) {
   EXPECT_EQ(focused, (QStringList{"No", "Yes", "Ok"}));
 }
 
-// To assistive technology: a dialog described by its message, with push
-// buttons named by their captions.
-TEST(MsgForm, DialogDescribedByItsMessageWithPushButtons) {
+// To assistive technology: a dialog with its message as a label, once (not
+// as its description as well: a screen reader would read it twice), and
+// push buttons named by their captions.
+TEST(MsgForm, DialogWithItsMessageAndPushButtons) {
   MsgForm box;
   QString name, description;
-  QStringList buttons;
+  QStringList buttons, labels;
   ModalAnswer answer({[&](QWidget* modal) {
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(modal);
     name = dialog->text(QAccessible::Name);
@@ -386,12 +387,14 @@ TEST(MsgForm, DialogDescribedByItsMessageWithPushButtons) {
     for (int i = 0; i < dialog->childCount(); ++i) {
       QAccessibleInterface* c = dialog->child(i);
       if (c->role() == QAccessible::Button && !c->state().invisible) buttons << c->text(QAccessible::Name);
+      if (c->role() == QAccessible::StaticText) labels << c->text(QAccessible::Name);
     }
     qvtest::Key(Qt::Key_Return)(modal);
   }});
   EXPECT_EQ(box.MsgboxA("Reset puzzle?\r\nYour letters go.", "vbquestion+vbyesno"), 6);
   EXPECT_EQ(name, "Quilvane");
-  EXPECT_EQ(description, "Reset puzzle?\nYour letters go.");
+  EXPECT_EQ(labels, QStringList{"Reset puzzle?\nYour letters go."});
+  EXPECT_EQ(description, "");
   EXPECT_EQ(buttons, (QStringList{"Yes", "No"}));
 }
 
