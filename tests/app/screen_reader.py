@@ -278,13 +278,30 @@ def status_events_of_create(reader):
 def reset_question(reader, how):
     """Opens Reset puzzle? and answers it by `how` (a key); True when it
     started on No and closed."""
-    since = reader.mark()
-    keys("alt+p")
-    reader.pump(0.3)
-    keys("r")
-    no = reader.focus("the focus in the Reset puzzle? box", lambda e: e.role == "push button", since)
+    for attempt in range(3):
+        # Puzzle > Reset, once the menu has the keyboard.
+        since = reader.mark()
+        keys("alt+p")
+        reader.focus("the Puzzle menu open", lambda e: e.role == "menu item" and e.name == "Create", since)
+        reader.pump(0.2)
+        since = reader.mark()
+        keys("r")
+        # The box's first focus; or, when the menu had closed meanwhile, the
+        # letter on the board, which is undone and the menu tried again.
+        no = reader.focus("the focus in the Reset puzzle? box",
+                          lambda e: e.role == "push button" or (e.role == "table cell" and re.search(r": R[,;]", e.name)),
+                          since)
+        if no.role == "push button":
+            break
+        keys("ctrl+z")
+        reader.pump(0.5)
+    else:
+        raise Failed("Puzzle > Reset did not open its question")
     check(no.name == "No", "Reset puzzle? starts on No (%s)" % no.name)
-    binding = no.source.get_action_iface().get_key_binding(0) if no.source.get_action_iface() else ""
+    try:
+        binding = Atspi.Action.get_key_binding(no.source, 0) or ""
+    except GLib.Error as e:
+        raise Failed("the button has no action interface: %s" % e)
     check(not binding, "a button has no key binding a reader would speak as a shortcut: %r" % binding)
     dialog = no.source.get_parent()
     shown = []
