@@ -33,6 +33,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 WAIT = float(os.environ.get("QV_WAIT", "20"))  # seconds a wait may take
+# Seconds to let pass after each key, for a screen reader (or a person)
+# following the game to finish what it says; none for the test itself.
+KEY_PAUSE = float(os.environ.get("QV_KEY_PAUSE", "0"))
 EVENTS = [
     "object:state-changed:focused", "object:state-changed:showing", "object:property-change:accessible-name",
     "object:property-change:accessible-value", "object:children-changed", "focus:", "window:activate",
@@ -110,6 +113,8 @@ class Reader:
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "80"] + list(names), check=True)
+    if KEY_PAUSE:
+        time.sleep(KEY_PAUSE)
 
 
 def key_down(name):
