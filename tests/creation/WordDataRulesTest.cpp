@@ -144,7 +144,8 @@ TEST_F(TinyLexicon, AWordWithAnOffensiveSenseIsLeftOutWithItsForms) {
   const qv::WordData data = qv::DeriveWordData({"plug", "plugs", "pip", "pips", "lamb",
                                                 "cup", "cups", "jar"},
                                                lexicon_, qv::OwnWordList({"# comment", "", " Crude "}));
-  // PLUG goes with its forms although one of its senses is harmless; LAMB
+  // PLUG goes with its forms although one of its senses is harmless: with
+  // nothing tagged, its marked sense, the first, is its main one. LAMB
   // stays, with its other sense only (the marked synset gives no clue at
   // all); a clue holding a word of the own list goes.
   EXPECT_EQ(data.words, (Strings{"CUP", "CUPS", "LAMB"}));
@@ -203,13 +204,25 @@ TEST(ContentReport, SaysWhatTheDataHolds) {
   data.meanings = {"CAT:a cat clue", "CAT:another", "DOGS:x", "MOUSE:a somewhat longer clue",
                    "TIGERS:y", "TIGERS:z", "TIGERS:w", "YAK:v"};
   data.counts.offensiveWords = 1234;
+  data.counts.bySource = {1001, 2, 30, 400, 5000};
+  data.counts.keptByTable = 17;
+  data.counts.mostCommonDropped = {{"sex", 21}, {"butt", 8}};
+  data.counts.withoutFairClue = 691;
   data.counts.clues = {56, 7, 8};
   EXPECT_EQ(qv::ContentReport(data),
             (Strings{"words: 5 (3 letters 2, 4 letters 1, 5 letters 1, 6 letters 1)",
                      "clue lines: 8; clues per word: min 1, median 1, max 3",
                      "longest clue (22 characters): MOUSE:a somewhat longer clue",
-                     "words left out as offensive: 1,234",
-                     "clues left out: 56 giving the answer away, 7 too long, 8 with an offensive word"}));
+                     "words left out as offensive: 1,234; kept by the decision table: 17",
+                     "left out by source (a word may have several): WordNet's usage marks 1,001, main "
+                     "sense defined crudely 2, public list 30, own list 400, decision table 5,000",
+                     "most common words left out (tag count): SEX 21, BUTT 8",
+                     "words left without a fair clue: 691",
+                     "clues left out: 56 giving the answer away, 7 too long, 8 of a crude sense"}));
+  data.counts.mostCommonDropped.clear();
+  EXPECT_NE(qv::ContentReport(data, "naughty-words 1.2.0")[4].find(", naughty-words 1.2.0 30, "),
+            std::string::npos);
+  EXPECT_EQ(qv::ContentReport(data)[5], "most common words left out (tag count): none");
 }
 
 }  // namespace
