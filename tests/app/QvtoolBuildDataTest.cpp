@@ -4,6 +4,7 @@
 // missing or malformed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // and without a word twice in a puzzle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
