@@ -14,6 +14,7 @@ namespace {
 using wordtext::AllSmallLetters;
 using wordtext::EndsWith;
 using wordtext::IsSmallLetter;
+using wordtext::LetterRuns;
 using wordtext::LowerAscii;
 using wordtext::UpperAscii;
 
@@ -107,23 +108,6 @@ const char* ExceptionTag(WordClass wordClass, std::string_view form) {
       break;
   }
   return EndsWith(form, "st") ? kSuperlativeTag : kComparativeTag;
-}
-
-// The letters of a text, lower-cased, split into words at every non-letter.
-std::vector<std::string> LetterRuns(std::string_view text) {
-  std::vector<std::string> runs;
-  std::string run;
-  for (char c : text) {
-    const char lower = LowerAscii(c);
-    if (IsSmallLetter(lower)) {
-      run += lower;
-    } else if (!run.empty()) {
-      runs.push_back(std::move(run));
-      run.clear();
-    }
-  }
-  if (!run.empty()) runs.push_back(std::move(run));
-  return runs;
 }
 
 }  // namespace

@@ -115,22 +115,6 @@ std::vector<std::string> Singulars(const std::string& word) {
   return singulars;
 }
 
-// The words of a text in small letters: its runs of letters, case ignored.
-std::vector<std::string> LetterRuns(const std::string& text) {
-  std::vector<std::string> runs;
-  std::string run;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    const char lower = i < text.size() ? wordtext::LowerAscii(text[i]) : ' ';
-    if (wordtext::IsSmallLetter(lower)) {
-      run += lower;
-    } else if (!run.empty()) {
-      runs.push_back(std::move(run));
-      run.clear();
-    }
-  }
-  return runs;
-}
-
 // The words a word's decision may come from: its base forms and the
 // singulars it may be a plural of.
 std::vector<std::string> Origins(const WordNetLexicon& lexicon, const std::string& word) {
@@ -181,7 +165,7 @@ OffensiveWords::OffensiveWords(const WordNetLexicon& lexicon, const ExclusionLis
   for (const auto& word : lists.publicList) addWithInflections(publicWords_, word);
   for (const auto& d : lists.decisions) {
     if (IsPhrase(d.word)) {
-      keptPhrases_.push_back(LetterRuns(d.word));
+      keptPhrases_.push_back(wordtext::LetterRuns(d.word));
       continue;
     }
     table_[d.word] = d.decision;
@@ -256,7 +240,7 @@ Verdict OffensiveWords::Judge(const std::string& word) const {
 }
 
 bool OffensiveWords::ClueIsOffensive(const std::string& text) const {
-  const std::vector<std::string> runs = LetterRuns(text);
+  const std::vector<std::string> runs = wordtext::LetterRuns(text);
   for (size_t i = 0; i < runs.size(); ++i)
     if (clueWords_.count(runs[i]) != 0 && !InKeptPhrase(runs, i)) return true;
   return false;

@@ -11,6 +11,7 @@
 #include "creation/DataBuilder.h"
 #include "creation/OffensiveWords.h"
 #include "creation/TinyWordNet.h"
+#include "creation/WordDataClues.h"
 #include "creation/WordDecisions.h"
 #include "creation/WordFrequency.h"
 #include "creation/WordNetLexicon.h"
@@ -20,6 +21,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using qv::ExclusionSource;
 using qvtest::IndexLine;
+using qvtest::CluesOf;
 using qvtest::Synset;
 using qvtest::TagCountLine;
 
@@ -87,13 +89,6 @@ class FamilySafeWords : public ::testing::Test {
   }
 
   qv::WordData Derive(const Strings& words) const { return qv::DeriveWordData(words, lexicon_, lists_); }
-
-  Strings CluesOf(const qv::WordData& data, const std::string& word) const {
-    Strings clues;
-    for (const auto& line : data.meanings)
-      if (line.rfind(word + ":", 0) == 0) clues.push_back(line.substr(word.size() + 1));
-    return clues;
-  }
 
   qvtest::TempDir dir_;
   qv::WordNetLexicon lexicon_;

@@ -12,12 +12,14 @@
 #include "creation/DataBuilder.h"
 #include "creation/OffensiveWords.h"
 #include "creation/TinyWordNet.h"
+#include "creation/WordDataClues.h"
 #include "creation/WordNetLexicon.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 using qvtest::IndexLine;
+using qvtest::CluesOf;
 using qvtest::Synset;
 using qvtest::TagCountLine;
 
@@ -116,13 +118,6 @@ class TinyLexicon : public ::testing::Test {
       qvtest::WriteLines(dir_.File(name), {});
     std::string error;
     ASSERT_TRUE(qv::ReadWordNet(dir_.Path(), lexicon_, &error)) << error;
-  }
-
-  Strings CluesOf(const qv::WordData& data, const std::string& word) const {
-    Strings clues;
-    for (const auto& line : data.meanings)
-      if (line.rfind(word + ":", 0) == 0) clues.push_back(line.substr(word.size() + 1));
-    return clues;
   }
 
   qvtest::TempDir dir_;
