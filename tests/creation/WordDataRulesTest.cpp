@@ -133,7 +133,8 @@ TEST_F(TinyLexicon, AWordWithAnOffensiveSenseIsLeftOutWithItsForms) {
         Synset('n', {"lamb", "pip"}, "a person easily deceived", "00000103", {slurOfSecond}),
         Synset('n', {"lamb"}, "young sheep", "00000104"),
         Synset('n', {"cup"}, "a small open container usually used for drinking", "00000105"),
-        Synset('n', {"jar"}, "a vessel usually of glass with a wide mouth; not for a crude drink", "00000106")},
+        Synset('n', {"jar"}, "a vessel usually of glass with a wide mouth", "00000106"),
+        Synset('n', {"jar"}, "a crude drink of spirits", "00000107")},
        {}, {}, {}, {});
   EXPECT_EQ(lexicon_.offensiveLemmas, (std::set<std::string>{"pip", "plug"}));
   const qv::WordData data = qv::DeriveWordData({"plug", "plugs", "pip", "pips", "lamb",
@@ -142,9 +143,11 @@ TEST_F(TinyLexicon, AWordWithAnOffensiveSenseIsLeftOutWithItsForms) {
   // PLUG goes with its forms although one of its senses is harmless: with
   // nothing tagged, its marked sense, the first, is its main one. LAMB
   // stays, with its other sense only (the marked synset gives no clue at
-  // all); a clue holding a word of the own list goes.
-  EXPECT_EQ(data.words, (Strings{"CUP", "CUPS", "LAMB"}));
+  // all); a sense whose definition holds a word of the own list gives no
+  // clue.
+  EXPECT_EQ(data.words, (Strings{"CUP", "CUPS", "JAR", "LAMB"}));
   EXPECT_EQ(CluesOf(data, "LAMB"), (Strings{"young sheep"}));
+  EXPECT_EQ(CluesOf(data, "JAR"), (Strings{"a vessel usually of glass with a wide mouth"}));
   EXPECT_EQ(data.counts.offensiveWords, 4);
   EXPECT_EQ(data.counts.clues.offensive, 1);
   for (const auto& line : data.meanings) EXPECT_EQ(line.find("crude"), std::string::npos) << line;
