@@ -78,6 +78,10 @@ MsgForm::MsgForm(QWidget* owner)
   label_->setMargin(0);
   label_->setIndent(0);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The message labels the box (a relation assistive technology sees): a
+  // screen reader reads it once, as the box's description, and not once
+  // more as a loose label of the box.
+  label_->setBuddy(this);
 
   for (const IconPicture& p : kIconPictures) {
     auto* icon = new QLabel(this);
@@ -200,6 +204,7 @@ void MsgForm::PrepareColours() {
 void MsgForm::PrepareLabel(const QString& text) {
   labelText_ = MessageLines(text).join('\n');
   label_->setText(labelText_);
+  setAccessibleDescription(labelText_);
   label_->setFont(boxFont_);
   QPalette pal = label_->palette();
   pal.setColor(QPalette::Window, ToQColor(background_));

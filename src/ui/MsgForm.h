@@ -18,12 +18,12 @@
 // window by its title bar returns -1 from MsgboxA and the empty text from
 // Inputbox.
 //
-// To assistive technology the box is a dialog named by its caption; in it
-// the message (a label, which a screen reader reads with the dialog: it is
-// not the dialog's description as well, which would have it read twice),
-// the buttons as push buttons, the image named by what it shows. What is
-// hidden (the unused buttons and images, the field of a message box) is
-// not there.
+// To assistive technology the box is a dialog named by its caption and
+// described by its message; the message's label is the label of the
+// dialog (so that a screen reader, which reads loose labels of a dialog
+// as well as its description, reads it once); its buttons are push
+// buttons, its image is named by what it shows, and what is hidden (the
+// unused buttons and images, the field of a message box) is not there.
 //
 // Positions and sizes are worked out in twips (MsgLayout) and shown in
 // pixels of the screen the box stands on.

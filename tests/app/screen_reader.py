@@ -438,7 +438,11 @@ def keyboard_game(reader, canvas):
     dialog = ok.source.get_parent()
     texts = [dialog.get_child_at_index(i).get_name() for i in range(dialog.get_child_count())]
     check(texts.count("All done !") == 1, "All done ! is in the box once: %r" % texts)
-    check("All done !" not in (dialog.get_description() or ""), "and not again as the box's description")
+    message = [dialog.get_child_at_index(i) for i in range(dialog.get_child_count())
+               if dialog.get_child_at_index(i).get_name() == "All done !"][0]
+    tied = [r.get_relation_type() for r in message.get_relation_set()]
+    check(dialog.get_description() == "All done !" and Atspi.RelationType.LABEL_FOR in tied,
+          "the box is described by the message, whose label is tied to the box (read once): %r" % tied)
     since = reader.mark()
     keys("Escape")
     reader.focus("the focus back after Escape", lambda e: e.role in ("push button", "table cell", "canvas")

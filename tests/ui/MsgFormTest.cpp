@@ -373,10 +373,11 @@ TEST(MsgForm, FocusStartsOnTheDefaultButtonTheStyleNames) {
   EXPECT_EQ(focused, (QStringList{"No", "Yes", "Ok"}));
 }
 
-// To assistive technology: a dialog with its message as a label, once (not
-// as its description as well: a screen reader would read it twice), and
-// push buttons named by their captions.
-TEST(MsgForm, DialogWithItsMessageAndPushButtons) {
+// To assistive technology: a dialog described by its message, whose label
+// is tied to the dialog (a screen reader reads the loose labels of a
+// dialog as well as its description), and push buttons named by their
+// captions.
+TEST(MsgForm, DialogDescribedByItsMessageWithPushButtons) {
   MsgForm box;
   QString name, description;
   QStringList buttons, labels;
@@ -388,14 +389,18 @@ TEST(MsgForm, DialogWithItsMessageAndPushButtons) {
     for (int i = 0; i < dialog->childCount(); ++i) {
       QAccessibleInterface* c = dialog->child(i);
       if (c->role() == QAccessible::Button && !c->state().invisible) buttons << c->text(QAccessible::Name);
-      if (c->role() == QAccessible::StaticText) labels << c->text(QAccessible::Name);
+      if (c->role() == QAccessible::StaticText) {
+        labels << c->text(QAccessible::Name);
+        const auto tied = c->relations(QAccessible::AllRelations);
+        EXPECT_TRUE(tied.size() == 1 && tied[0].first->object() == modal) << "the label of the dialog";
+      }
     }
     qvtest::Key(Qt::Key_Return)(modal);
   }});
   EXPECT_EQ(box.MsgboxA("Reset puzzle?\r\nYour letters go.", "vbquestion+vbyesno"), 6);
   EXPECT_EQ(name, "Quilvane");
   EXPECT_EQ(labels, QStringList{"Reset puzzle?\nYour letters go."});
-  EXPECT_EQ(description, "");
+  EXPECT_EQ(description, "Reset puzzle?\nYour letters go.");
   EXPECT_EQ(buttons, (QStringList{"Yes", "No"}));
 }
 
