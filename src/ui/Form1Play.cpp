@@ -33,6 +33,7 @@ constexpr int kHighlightExtraWidth = 2;
 constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
 constexpr int kVbKeyHome = 36, kVbKeyEnd = 35;
 
+// The settings' colours as the screen draws them: readable on the fill.
 BoardColours ColoursOf(const GameState& s) {
   BoardColours c;
   c.Border = s.settings.BorderColour;
@@ -43,7 +44,7 @@ BoardColours ColoursOf(const GameState& s) {
   c.BorderWidth = s.settings.BorderWidth;
   c.HexShrink = s.HexShrink;
   c.Background = s.SchemeColours[kWindowEntry];
-  return c;
+  return ReadableOnFill(c);
 }
 
 int PxX(double twips) { return qRound(twips / ScreenTwipsPerPixelX()); }
