@@ -102,7 +102,7 @@ void ColPik::BuildControls() {
   row->addLayout(grid);
 
   for (int i = 0; i < 3; ++i) {
-    auto* name = new QLabel(kPartNames[i], this);
+    auto* name = new QLabel(QString("&") + kPartNames[i], this);  // Alt and its first letter
     name->setObjectName(QString("lbl%1").arg(kPartNames[i]));
     names_[i] = name;
 

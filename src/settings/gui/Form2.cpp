@@ -181,7 +181,7 @@ QGroupBox* Form2::BuildFonts() {
   column->addWidget(List2);
 
   auto* size = new QHBoxLayout;
-  auto* label = new QLabel("Font size:", Frame3);
+  auto* label = new QLabel("Font si&ze:", Frame3);
   spnFontSize = new StepSpinBox(Frame3);
   spnFontSize->setObjectName("spnFontSize");
   spnFontSize->setRange(kMinFontSize, kMaxFontSize);
@@ -224,7 +224,7 @@ QGroupBox* Form2::BuildBorder() {
   Line1->setFixedSize(TwipsToPixelsX(this, kBorderShapeWidth), TwipsToPixelsY(this, kBorderShapeHeight));
   column->addWidget(Line1);
   auto* width = new QHBoxLayout;
-  auto* label = new QLabel("Border width:", frame2);
+  auto* label = new QLabel("Border &width:", frame2);
   spnBorderWidth = new StepSpinBox(frame2);
   spnBorderWidth->setObjectName("spnBorderWidth");
   spnBorderWidth->setRange(kMinBorderWidth, kMaxBorderWidth);
@@ -271,7 +271,7 @@ QGroupBox* Form2::BuildScheme() {
   adjustHint->setObjectName("adjustHint");
   // The label names the list for assistive technology too, which on some
   // desktops takes a combo box's name from its value.
-  auto* label = new QLabel("Scheme:", Frame1);
+  auto* label = new QLabel("&Scheme:", Frame1);
   label->setObjectName("SchemeLabel");
   label->setBuddy(Combo1);
   row->addWidget(label);
@@ -333,7 +333,13 @@ void Form2::FillFromSettings() {
   ColPik1->SetSchemeColor(b_.colours[kWindowEntry]);
   ColPik1->SetBackColor(b_.colours[kWindowEntry]);
   const std::optional<std::string> stem = SchemeShortName(s.SchemeName);
-  if (stem) Combo1->setEditText(Latin1(*stem));
+  if (stem) {
+    // The list stands on the scheme's own entry, so that the arrow keys
+    // step on from it; a name the list does not hold is shown as text.
+    const int entry = Combo1->findText(Latin1(*stem), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0) Combo1->setCurrentIndex(entry);
+    Combo1->setEditText(Latin1(*stem));
+  }
   // The caption names the scheme as the list does.
   PaintGroups(Latin1(stem ? *stem : s.SchemeName));
   SetSwatch(1, s.BorderColour);

@@ -19,7 +19,9 @@
 // swatches (Space or Enter gives the picked colour, the arrows go from one
 // to the next), the font list, the font size and the border width (the
 // arrows, + and -), the scheme list, the button colour (Space darker,
-// Shift+F10 or + lighter, - darker) and the two buttons.
+// Shift+F10 or + lighter, - darker) and the two buttons. Alt+R, Alt+G and
+// Alt+B go to the red, green and blue values, Alt+Z to the font size,
+// Alt+W to the border width and Alt+S to the scheme list.
 
 #include <QDialog>
 #include <QStringList>

@@ -287,6 +287,12 @@ TEST_F(Form2Test, TabGoesThroughEveryControlEachNamedByWhatItSets) {
   for (const auto& [other, relation] : combo->relations(QAccessible::Label))
     labelled = labelled || other->text(QAccessible::Name) == "Scheme:";
   EXPECT_TRUE(labelled);
+  // The scheme list stands on the scheme shown: Down goes to the next one.
+  QComboBox* schemes = Get<QComboBox>("Combo1");
+  EXPECT_EQ(schemes->currentIndex(), schemes->findText("xp"));
+  qvtest::KeyClick(schemes, Qt::Key_Down);
+  EXPECT_EQ(schemes->currentText(), "ocean");
+  EXPECT_EQ(colours[qv::kWindowEntry], Rgb(214, 232, 245));  // and shows it
   // Shift+Tab goes back.
   qvtest::KeyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command2");
