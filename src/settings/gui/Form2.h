@@ -36,7 +36,6 @@
 
 class QComboBox;
 class QGroupBox;
-class QGridLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
