@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "platform/Contrast.h"
 #include "platform/Numbers.h"
@@ -75,6 +76,33 @@ int VbButton(Qt::MouseButton b) {
 
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 std::string Latin1(const QString& s) { return s.toLatin1().toStdString(); }
+
+// A value the mouse also steps: its label and spin box, whose single steps
+// follow the same rule as the clicks (button 1 up, 2 down).
+struct StepBoxSpec {
+  const char* name;
+  const char* label;       // with its Alt letter
+  const char* accessible;  // what it sets
+  const char* suffix;
+  const char* tip;
+  int least, most;
+  std::function<int(int value, int button)> clickStep;
+};
+
+StepSpinBox* StepBox(const StepBoxSpec& spec, QWidget* parent, QHBoxLayout* row) {
+  auto* label = new QLabel(spec.label, parent);
+  auto* box = new StepSpinBox(parent);
+  box->setObjectName(spec.name);
+  box->setRange(spec.least, spec.most);
+  box->setSuffix(spec.suffix);
+  box->setAccessibleName(spec.accessible);
+  box->setToolTip(spec.tip);
+  box->SetStepRule([step = spec.clickStep](int value, int s) { return step(value, s > 0 ? 1 : 2); });
+  label->setBuddy(box);
+  row->addWidget(label);
+  row->addWidget(box);
+  return box;
+}
 
 QLabel* Hint(const char* text, QWidget* parent) {
   auto* hint = new QLabel(text, parent);
@@ -181,16 +209,11 @@ QGroupBox* Form2::BuildFonts() {
   column->addWidget(List2);
 
   auto* size = new QHBoxLayout;
-  auto* label = new QLabel("Font si&ze:", Frame3);
-  spnFontSize = new StepSpinBox(Frame3);
-  spnFontSize->setObjectName("spnFontSize");
-  spnFontSize->setRange(kMinFontSize, kMaxFontSize);
-  spnFontSize->setSuffix(" pt");
-  spnFontSize->setAccessibleName("Font size");
-  spnFontSize->setToolTip("The clue list's type, and the board's letters as far as their cells allow");
-  spnFontSize->SetStepRule([](int value, int step) { return FontSizeStep(value, step > 0 ? 1 : 2); });
+  spnFontSize = StepBox({"spnFontSize", "Font si&ze:", "Font size", " pt",
+                         "The clue list's type, and the board's letters as far as their cells allow",
+                         kMinFontSize, kMaxFontSize, &FontSizeStep},
+                        Frame3, size);
   connect(spnFontSize, &QSpinBox::valueChanged, this, &Form2::SetSampleSize);
-  label->setBuddy(spnFontSize);
   Label7 = new QLabel("X", Frame3);
   Label7->setObjectName("Label7");
   Label7->setAlignment(Qt::AlignCenter);
@@ -200,8 +223,6 @@ QGroupBox* Form2::BuildFonts() {
   Label7->setAccessibleName("Font sample");
   Label7->setCursor(Qt::PointingHandCursor);
   Label7->installEventFilter(this);
-  size->addWidget(label);
-  size->addWidget(spnFontSize);
   size->addStretch(1);
   size->addWidget(Label7);
   column->addLayout(size);
@@ -224,19 +245,12 @@ QGroupBox* Form2::BuildBorder() {
   Line1->setFixedSize(TwipsToPixelsX(this, kBorderShapeWidth), TwipsToPixelsY(this, kBorderShapeHeight));
   column->addWidget(Line1);
   auto* width = new QHBoxLayout;
-  auto* label = new QLabel("Border &width:", frame2);
-  spnBorderWidth = new StepSpinBox(frame2);
-  spnBorderWidth->setObjectName("spnBorderWidth");
-  spnBorderWidth->setRange(kMinBorderWidth, kMaxBorderWidth);
-  spnBorderWidth->setSuffix(" px");
-  spnBorderWidth->setAccessibleName("Border width");
-  spnBorderWidth->setToolTip("The hexagons' outline, 1 to 20 pixels");
+  spnBorderWidth = StepBox({"spnBorderWidth", "Border &width:", "Border width", " px",
+                            "The hexagons' outline, 1 to 20 pixels", kMinBorderWidth, kMaxBorderWidth,
+                            [](int value, int button) { return BorderWidthStep(value, button); }},
+                           frame2, width);
   spnBorderWidth->setCursor(Qt::IBeamCursor);
-  spnBorderWidth->SetStepRule([](int value, int step) { return BorderWidthStep(value, step > 0 ? 1 : 2); });
   connect(spnBorderWidth, &QSpinBox::valueChanged, this, &Form2::SetBorderWidth);
-  label->setBuddy(spnBorderWidth);
-  width->addWidget(label);
-  width->addWidget(spnBorderWidth);
   width->addStretch(1);
   column->addLayout(width);
   column->addWidget(Hint("Click here: wider; right-click: thinner (after 20 comes 1).", frame2));
