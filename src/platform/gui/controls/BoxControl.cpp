@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,9 +53,15 @@ bool IsRightClickKey(const QKeyEvent* e) {
 // The focus frame: this many pixels wide, just inside the button's edge.
 constexpr int kFocusFrameWidth = 2;
 
-// The time stamp of the last release of Space on any box button (0 for
-// none or for a synthesised event, which has none).
-unsigned long lastSpaceRelease = 0;
+// Since the last release of Space on any box button. A press sooner than
+// kSpaceRepeatGapMs after it is a repeat's, whichever button it reaches
+// (no hand lets go of a key and presses it again that fast). Time stamps
+// cannot tell: the key events that pass through the screen reader's bridge
+// come without one.
+QElapsedTimer& SinceSpaceRelease() {
+  static QElapsedTimer since;
+  return since;
+}
 
 // Notices a modal window opening while it lives. Such a window takes the
 // mouse and the keyboard, so the release that would end a press goes to it.
@@ -313,7 +320,7 @@ void BoxControl::keyPressEvent(QKeyEvent* event) {
   }
   if (event->key() == Qt::Key_Space) {
     if (event->isAutoRepeat()) return;
-    const bool repeat = event->timestamp() != 0 && event->timestamp() == lastSpaceRelease;
+    const bool repeat = SinceSpaceRelease().isValid() && SinceSpaceRelease().elapsed() < kSpaceRepeatGapMs;
     if (spaceReleasePending_) {
       // Let go and pressed again: held on, the release was the repeat's.
       spaceReleasePending_ = false;
@@ -338,7 +345,7 @@ void BoxControl::keyPressEvent(QKeyEvent* event) {
 
 void BoxControl::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-    lastSpaceRelease = event->timestamp();
+    SinceSpaceRelease().start();
     if (spaceHeld_) {
       spaceReleasePending_ = true;
       spaceReleaseMods_ = event->modifiers();

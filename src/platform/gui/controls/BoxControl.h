@@ -16,11 +16,11 @@
 // focus, Enter raises MouseDown and MouseUp at once and Space raises them
 // on key press and release, both with Button 1 and the button's centre as
 // position. Space held down repeats: the window system sends a release
-// and a press with one time stamp for each repeat, which Qt does not
-// always tell from a real release; so the release of Space counts only
-// once no press has followed within a moment (kSpaceRepeatGapMs), and a
-// press with the time stamp of the last release of Space, which a modal
-// window opened meanwhile may receive, is no press; Shift+F10 and the context-menu key raise both at once with
+// and a press at once for each repeat, which Qt does not always tell from
+// a real release; so the release of Space counts only once no press has
+// followed within a moment (kSpaceRepeatGapMs), and a press that soon after
+// the last release of Space on any box button (a repeat reaching the
+// button of a box that opened meanwhile) is no press; Shift+F10 and the context-menu key raise both at once with
 // Button 2, as a right click. The focus policy is Qt::TabFocus, so a click
 // does not take the keyboard away from the window's other controls; the
 // button with the focus shows a frame in its caption colour.

@@ -438,10 +438,10 @@ TEST_F(BoxControlTest, HeldWithSpaceItIsPressedToAssistiveTechnology) {
 }
 
 // Space held down: the window system repeats it as a release and a press
-// with one time stamp, which Qt does not always tell from a real release.
-// The button stays pressed until Space is really let go; a press with the
-// time stamp of the last release (the repeat arriving in another button,
-// of a box that opened meanwhile) is none.
+// at once, which Qt does not always tell from a real release. The button
+// stays pressed until Space is really let go; a press right after the last
+// release (the repeat arriving in another button, of a box that opened
+// meanwhile) is none.
 TEST_F(BoxControlTest, SpaceHeldDownStaysOnePress) {
   Recorder rec(*button);
   auto send = [&](QWidget* to, QEvent::Type type, ulong time) {
@@ -450,6 +450,7 @@ TEST_F(BoxControlTest, SpaceHeldDownStaysOnePress) {
     QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::instance()->notify(to, &e);
   };
+  QTest::qWait(2 * qv::BoxControl::kSpaceRepeatGapMs);  // no release of Space just before
   send(button, QEvent::KeyPress, 1000);
   for (ulong t = 1660; t < 2000; t += 40) {
     send(button, QEvent::KeyRelease, t);
@@ -471,6 +472,10 @@ TEST_F(BoxControlTest, SpaceHeldDownStaysOnePress) {
   send(&other, QEvent::KeyRelease, 3040);
   QTest::qWait(3 * qv::BoxControl::kSpaceRepeatGapMs);
   EXPECT_TRUE(otherRec.events.empty()) << "no press of its own";
+  // Pressed again a while later: a press.
+  send(&other, QEvent::KeyPress, 4000);
+  ASSERT_EQ(otherRec.events.size(), 1u);
+  EXPECT_EQ(otherRec.events[0].Event, "down");
 }
 
 }  // namespace
