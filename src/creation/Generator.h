@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/BoardModel.h"
 #include "creation/WordStore.h"
@@ -78,6 +79,11 @@ struct GenerateOptions {
   const clsSimpleArray* meanings = nullptr;
   // Tables made for this store beforehand; nullptr makes them when needed.
   const SearchTables* tables = nullptr;
+  // Words the puzzle is built round (upper-case, 3 to 6 letters, no two
+  // alike; see CheckGivenWords): each stands on the board as an inside or
+  // an outside word, wherever it fits, before the dictionary fills the
+  // rest. None of them stands twice, and no other word is one of them.
+  const std::vector<std::string>* given = nullptr;
 };
 
 // Fills the board (laid out for its BoardSize) with a new puzzle: letters,

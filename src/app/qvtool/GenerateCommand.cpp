@@ -1,8 +1,9 @@
 // qvtool generate --size N [--count K] [--dict FILE] [--meanings FILE]
 //                 [--seed S] [--jobs J] [--out FILE]
 // Makes K puzzles of board size N and appends their records to FILE, or
-// writes them to stdout. The same seed gives the same puzzles for any
-// number of jobs.
+// writes them to stdout, each as soon as it and those before it are made.
+// The same seed gives the same puzzles for any number of jobs. SIGINT or
+// SIGTERM stops the run with whole records only and tells how many.
 #include <charconv>
 #include <cstdio>
 
@@ -31,8 +32,8 @@ struct GenerateArgs {
   std::string dict, meanings, out;
 };
 
-// Most puzzles one run makes (the records are held until the end).
-constexpr long kMaxCount = 1000000;
+// Most puzzles one run makes.
+constexpr long kMaxCount = 2000000000;
 constexpr long kMaxJobs = 256;
 
 bool ParseCount(const std::string& text, long low, long high, int& value) {
@@ -107,9 +108,9 @@ int RunGenerate(const std::vector<std::string>& args) {
 
   std::string message;
   qv::WordStore store;
+  RecordOutput output(a.out);
   if (!OutputIsNoInput(a.out, {a.dict, a.meanings}, message) ||
-      !LoadWordStore(store, a.dict, a.meanings, message) ||
-      (!a.out.empty() && !CanAppend(a.out, message))) {
+      !LoadWordStore(store, a.dict, a.meanings, message) || !output.Open(message)) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
     return 2;
   }
@@ -119,20 +120,34 @@ int RunGenerate(const std::vector<std::string>& args) {
                  qv::DictionaryReadText(store.SkippedLines).c_str(), a.dict.c_str());
   std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(a.seed));
 
-  std::vector<std::string> records;
+  qv::BatchOptions options;
+  options.jobs = a.jobs;
+  qv::StreamOutcome outcome;
+  int signal = 0;
   {
+    // Ctrl+C or a kill ends the run after the last whole record.
+    SignalStop stop;
     StderrProgress progress(a.count);
-    records = qv::GenerateRecords(store, a.size, a.count, a.seed, a.jobs, progress, &message);
+    outcome = qv::StreamRecords(store, a.size, a.count, a.seed, options, output, progress);
+    signal = SignalStop::Caught();
   }
-  if (records.empty()) {
-    std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-    return 1;
-  }
-  if (!WriteRecords(records, a.out, message)) {
-    std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
+  std::string closeMessage;
+  const bool closed = output.Close(closeMessage);
+  if (outcome.ok && closed) return 0;
+  const std::string written = qv::NumText(outcome.written) + " of " + qv::NumText(a.count) +
+                              " puzzles written to " + output.Name();
+  if (!closed || outcome.sinkFailed) {
+    std::fprintf(stderr, "qvtool generate: %s; %s\n",
+                 closeMessage.empty() ? "writing failed" : closeMessage.c_str(), written.c_str());
     return 2;
   }
-  return 0;
+  if (outcome.cancelled && signal != 0) {
+    std::fprintf(stderr, "qvtool generate: stopped by %s: %s\n", SignalStop::Name(signal),
+                 written.c_str());
+    return 128 + signal;
+  }
+  std::fprintf(stderr, "qvtool generate: %s; %s\n", outcome.message.c_str(), written.c_str());
+  return 1;
 }
 
 }  // namespace qvtool
