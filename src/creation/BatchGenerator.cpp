@@ -203,7 +203,7 @@ StreamOutcome StreamRecords(const WordStore& base, int size, int count, uint64_t
   if (jobs <= 0) jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   jobs = std::min({jobs, count, kMaxJobs});
 
-  const SearchTables tables(base);
+  const SearchTables tables(base, !options.given.empty());
   auto state = std::make_unique<BatchState>(std::max(kMinWindow, kWindowPerJob * jobs));
   state->running = jobs;
   std::vector<std::thread> workers;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,23 @@ std::string CheckWordLists(const BoardModel& board, const WordStore& store) {
   return std::string();
 }
 
-SearchTables::SearchTables(const WordStore& store) {
+SearchTables::SearchTables(const WordStore& store, bool subsets) {
+  if (subsets) {
+    // Every non-empty part of each word's sorted letters, each once.
+    std::unordered_set<std::string> parts;
+    for (const std::string& entry : store.List6) {
+      const std::string key = entry.substr(0, 6);
+      const int n = static_cast<int>(key.size());
+      for (int mask = 1; mask < (1 << n); ++mask) {
+        std::string part;
+        for (int i = 0; i < n; ++i)
+          if (mask & (1 << i)) part.push_back(key[static_cast<size_t>(i)]);
+        parts.insert(std::move(part));
+      }
+    }
+    subsets_ = std::make_unique<PrefixIndex>();
+    subsets_->Build(std::vector<std::string>(parts.begin(), parts.end()));
+  }
   if (store.List6Prefixes.SourceCount() == store.List6.size()) {
     prefixes_ = &store.List6Prefixes;
   } else {
@@ -122,12 +139,14 @@ GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomS
                               Feedback& feedback, const GenerateOptions& options) {
   const std::string refusal = CheckWordLists(board, store);
   if (!refusal.empty()) return {false, refusal};
+  const bool themed = options.given && !options.given->empty();
   std::unique_ptr<SearchTables> ownTables;
-  if (!options.tables) ownTables = std::make_unique<SearchTables>(store);
-  const SearchTables& tables = options.tables ? *options.tables : *ownTables;
+  if (!options.tables || (themed && !options.tables->Subsets()))
+    ownTables = std::make_unique<SearchTables>(store, themed);
+  const SearchTables& tables = ownTables ? *ownTables : *options.tables;
 
   BoardModel work = board;
-  search::PuzzleSearch search(work, store, tables, random, feedback);
+  search::PuzzleSearch search(work, store, tables, random, feedback, options.given);
   for (int pass = 1; pass <= options.maxPasses; ++pass) {
     switch (search.RunPass()) {
       case search::PuzzleSearch::PassEnd::Cancelled:

@@ -60,13 +60,20 @@ struct GenerateResult {
 // own prefix index and word keys when they are up to date with its lists,
 // else copies built here from the lists. Read-only once made, so one serves
 // every thread of a batch.
+//
+// With `subsets`, also every set of letters that some six-letter word
+// holds, sorted (the check of a themed board, whose given words put
+// letters anywhere before the rest is filled in).
 class SearchTables {
  public:
-  explicit SearchTables(const WordStore& store);
+  explicit SearchTables(const WordStore& store, bool subsets = false);
   const PrefixIndex& Prefixes() const { return *prefixes_; }
   const WordKeys& Keys() const { return *keys_; }
+  // nullptr unless made with subsets.
+  const PrefixIndex* Subsets() const { return subsets_.get(); }
 
  private:
+  std::unique_ptr<PrefixIndex> subsets_;
   std::unique_ptr<PrefixIndex> ownPrefixes_;
   std::unique_ptr<WordKeys> ownKeys_;
   const PrefixIndex* prefixes_ = nullptr;

@@ -20,8 +20,19 @@ void AppendNumber(std::string& text, int n) {
 }  // namespace
 
 PuzzleSearch::PuzzleSearch(BoardModel& work, const WordStore& store, const SearchTables& tables,
-                           RandomSource& random, Feedback& feedback)
+                           RandomSource& random, Feedback& feedback,
+                           const std::vector<std::string>* given)
     : work_(work), store_(store), tables_(tables), random_(random), feedback_(feedback) {
+  fits_ = &tables_.Prefixes();
+  if (given && !given->empty()) {
+    given_ = given;
+    if (tables_.Subsets()) fits_ = tables_.Subsets();
+    for (const std::string& w : *given) {
+      std::string sorted = w;
+      WordKeys::SortLetters(sorted.data(), static_cast<int>(sorted.size()));
+      givenKeys_.push_back(WordKeys::Pack(sorted.data(), static_cast<int>(sorted.size())));
+    }
+  }
   for (int h = 1; h <= work_.HexCount; ++h) GatherCells(h);
   for (int h = 1; h <= work_.HexCount; ++h) GatherReach(h);
   for (int n = 3; n <= 6; ++n) lists_[n] = store_.WordsOfLength(n);
@@ -47,9 +58,11 @@ PuzzleSearch::PassEnd PuzzleSearch::RunPass() {
     order_[n].Start(lists_[n]->ListCount());
     runOut |= order_[n].Count() == 0;
   }
+  if (Themed() && !PlaceGivenWords()) return PassEnd::Restart;
 
   for (int h = 1; h <= work_.HexCount; ++h) {
     feedback_.Yield();
+    if (givenOutside_[h]) continue;  // a given word stands there already
     const HexCells& hex = hex_[h];
     PrepareChecks(h);
     for (;;) {
@@ -65,6 +78,7 @@ PuzzleSearch::PassEnd PuzzleSearch::RunPass() {
       // fit (only a list holding a word twice can give it twice). The key
       // is read only when it is needed: most attempts fail their check.
       if (tables_.Keys().HasRepeats(n) && Placed(word, tables_.Keys().Key(n, item), h)) continue;
+      if (Themed() && IsGiven(word, tables_.Keys().Key(n, item))) continue;
       Place(hex, word);
       const int g = FirstFailingHexagon(h);
       if (g == 0) {
@@ -172,12 +186,16 @@ void PuzzleSearch::Place(const HexCells& hex, const std::string& word) {
 int PuzzleSearch::FirstFailingHexagon(int h) const {
   if (store_.Check == InsideCheck::Literal) {
     for (int g = 1; g <= work_.HexCount; ++g)
-      if (!ScannedInsideFits(g)) return g;
+      if (!InsideFitsNow(g)) return g;
     return 0;
   }
   const HexCells& hex = hex_[h];
-  for (int i = 0; i < hex.affectedCount; ++i)
-    if (!PreparedFits(checks_[static_cast<size_t>(i)])) return hex.affected[i];
+  for (int i = 0; i < hex.affectedCount; ++i) {
+    const int g = hex.affected[i];
+    if ((Themed() && givenInside_[g]) ? !GivenInsideFits(g)
+                                        : !PreparedFits(checks_[static_cast<size_t>(i)]))
+      return g;
+  }
   return 0;
 }
 
@@ -211,7 +229,7 @@ bool PuzzleSearch::PreparedFits(const PreparedCheck& check) const {
     const uint64_t packed = (static_cast<uint64_t>(m + 1) << (8 * (m + 1))) |
                             ((check.fixedPacked >> low) << (low + 8)) |
                             (PrefixIndex::Upper(letter) << low) | lowBytes;
-    return tables_.Prefixes().ContainsPacked(packed, m + 1);
+    return fits_->ContainsPacked(packed, m + 1);
   }
   char key[6];
   int n = m;
@@ -224,7 +242,7 @@ bool PuzzleSearch::PreparedFits(const PreparedCheck& check) const {
       key[j] = key[j - 1];
     key[j] = letter;
   }
-  return n == 0 || tables_.Prefixes().Contains(key, n);
+  return n == 0 || fits_->Contains(key, n);
 }
 
 // The plain check: hexagon g's inside letters, sorted, against every

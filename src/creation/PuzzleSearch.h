@@ -46,8 +46,9 @@ struct HexCells {
 
 class PuzzleSearch {
  public:
+  // `given`: the words to build the board round (nullptr: none).
   PuzzleSearch(BoardModel& work, const WordStore& store, const SearchTables& tables,
-               RandomSource& random, Feedback& feedback);
+               RandomSource& random, Feedback& feedback, const std::vector<std::string>* given);
 
   enum class PassEnd { Complete, Restart, Cancelled };
 
@@ -79,6 +80,22 @@ class PuzzleSearch {
   bool PreparedFits(const PreparedCheck& check) const;
   bool ScannedInsideFits(int g) const;
 
+  // The given words of a themed board (ThemeSearch.cpp). At the start of a
+  // pass each given word is given a place at random among those it fits
+  // (the outside of a hexagon with as many outside cells as it has
+  // letters, or the inside of any hexagon for a six-letter word), the
+  // outside ones are put in, and every inside must still fit; false when
+  // this time they do not.
+  bool Themed() const { return given_ != nullptr; }
+  bool PlaceGivenWords();
+  // True when a drawn word is one of the given words.
+  bool IsGiven(const std::string& word, uint64_t key) const;
+  // A hexagon whose inside is a given word fits while its letters are
+  // some of that word's letters.
+  bool GivenInsideFits(int g) const;
+  // Hexagon g's inside as it is now, checked the way its kind requires.
+  bool InsideFitsNow(int g) const;
+
   // The naming of the words (WordNaming.cpp).
   bool OnBoard(const std::string& word) const;
   int NameInside(const std::string& s, uint64_t passKey) const;
@@ -98,6 +115,15 @@ class PuzzleSearch {
   // The outside word placed at each hexagon in this pass.
   std::array<const std::string*, kMaxHex + 1> placed_{};
   std::array<uint64_t, kMaxHex + 1> placedKey_{};
+  // Given words: the words, their keys, and where this pass put them
+  // (the word's index + 1; 0 where none stands).
+  const std::vector<std::string>* given_ = nullptr;
+  // The index an inside is checked against: the prefixes of the words'
+  // sorted letters, or on a themed board the sets of letters they hold.
+  const PrefixIndex* fits_ = nullptr;
+  std::vector<uint64_t> givenKeys_;
+  std::array<int, kMaxHex + 1> givenOutside_{};
+  std::array<int, kMaxHex + 1> givenInside_{};
   // While naming: the words on the board.
   std::vector<const std::string*> used_;
   Grid<char> missing_{};

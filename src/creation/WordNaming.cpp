@@ -127,15 +127,22 @@ const std::string* PuzzleSearch::NameOutside(int h) {
 // cells empty or repeat a word.
 bool PuzzleSearch::NameWords() {
   used_.assign(placed_.begin() + 1, placed_.begin() + 1 + work_.HexCount);
+  // A given inside word is on the board before any other is named.
+  for (int h = 1; h <= work_.HexCount; ++h)
+    if (givenInside_[h]) used_.push_back(&(*given_)[static_cast<size_t>(givenInside_[h] - 1)]);
   const uint64_t passKey = random_.NextBits();
 
   std::array<const std::string*, kMaxHex + 1> inside{}, outside{};
   for (int h = 1; h <= work_.HexCount; ++h) {
     const std::string s = InsideLetters(work_, h);
-    const int i = NameInside(s, passKey);
-    if (i < 0) return false;
-    inside[h] = &lists_[6]->list(i);
-    used_.push_back(inside[h]);
+    if (givenInside_[h]) {
+      inside[h] = &(*given_)[static_cast<size_t>(givenInside_[h] - 1)];
+    } else {
+      const int i = NameInside(s, passKey);
+      if (i < 0) return false;
+      inside[h] = &lists_[6]->list(i);
+      used_.push_back(inside[h]);
+    }
     if (s.size() < 6) {
       const std::string m = RemoveLetters(*inside[h], s);
       size_t c = 0;
@@ -143,7 +150,7 @@ bool PuzzleSearch::NameWords() {
         if (!work_.SolLetter[pos.row][pos.col]) missing_[pos.row][pos.col] = c < m.size() ? m[c++] : 0;
     }
   }
-  for (int h = 1; h <= work_.HexCount; ++h) outside[h] = NameOutside(h);
+  for (int h = 1; h <= work_.HexCount; ++h) outside[h] = givenOutside_[h] ? placed_[h] : NameOutside(h);
   for (int h = 1; h <= work_.HexCount; ++h)
     for (const CellPos& pos : hex_[h].inside) {
       char& letter = work_.SolLetter[pos.row][pos.col];

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "creation/AddedClues.h"
 #include "creation/BatchCreation.h"
+#include "platform/UserFolders.h"
 
 namespace qvtool {
 
@@ -57,7 +59,9 @@ std::string ProgramFolder() {
 bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
                    const std::string& meaningsPath, std::string& message) {
   qv::Feedback quiet;
-  return qv::LoadWordData(store, dictPath, meaningsPath, quiet, message);
+  if (!qv::LoadWordData(store, dictPath, meaningsPath, quiet, message)) return false;
+  qv::ReadAddedClues(store, qv::AddedCluesFile(qv::FindWritableFolders(ProgramFolder()).data));
+  return true;
 }
 
 uint64_t ClockSeed() {

@@ -19,8 +19,9 @@ namespace qvtool {
 // without a trailing "/".
 std::string ProgramFolder();
 
-// Reads the dictionary and the meanings file; false with a message when
-// either cannot be read.
+// Reads the dictionary and the meanings file, then the clues the maker
+// added (see creation/AddedClues.h); false with a message when the
+// dictionary or the meanings cannot be read.
 bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
                    const std::string& meaningsPath, std::string& message);
 
