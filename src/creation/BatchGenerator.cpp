@@ -86,18 +86,16 @@ bool WaitForRoom(BatchState& state, long long i) {
 
 // One record: the puzzle of its own seed, made again from the same random
 // source until `accept` takes it. "" with `failure` set when none is made.
-std::string MakeRecord(const WordStore& base, const BoardModel& layout, const BatchOptions& options,
-                       const GenerateOptions& generate, uint64_t seed, int i, Feedback& feedback,
-                       std::string& failure) {
+std::string MakeRecord(PuzzleMaker& maker, const BatchOptions& options, uint64_t seed, int i,
+                       Feedback& feedback, std::string& failure) {
   RandomSource random(PuzzleSeed(seed, i));
   for (int attempt = 0; attempt < std::max(1, options.maxTries); ++attempt) {
-    BoardModel board = layout;
-    const GenerateResult result = GeneratePuzzle(board, base, random, feedback, generate);
+    const GenerateResult result = maker.Make(random, feedback);
     if (!result.ok) {
       failure = result.message;
       return std::string();
     }
-    if (!options.accept || options.accept(board)) return FormatPuzzleRecord(board);
+    if (!options.accept || options.accept(maker.Board())) return FormatPuzzleRecord(maker.Board());
   }
   failure = "No puzzle of the kind asked for came out of " + NumText(options.maxTries) +
             " puzzles made for puzzle " + NumText(i + 1);
@@ -115,11 +113,12 @@ void RunWorker(const WordStore& base, const SearchTables& tables, const BoardMod
     GenerateOptions generate;
     generate.tables = &tables;
     if (!options.given.empty()) generate.given = &options.given;
+    PuzzleMaker maker(layout, base, generate);
     for (;;) {
       const int i = state.next.fetch_add(1);
       if (i >= count || state.stop.load()) break;
       if (!WaitForRoom(state, i)) break;
-      std::string record = MakeRecord(base, layout, options, generate, seed, i, feedback, failure);
+      std::string record = MakeRecord(maker, options, seed, i, feedback, failure);
       if (record.empty()) {
         if (!state.stop.load()) failedIndex = i;
         break;

@@ -135,35 +135,47 @@ GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomS
   return GeneratePuzzle(board, store, random, feedback, GenerateOptions{});
 }
 
-GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,
-                              Feedback& feedback, const GenerateOptions& options) {
-  const std::string refusal = CheckWordLists(board, store);
-  if (!refusal.empty()) return {false, refusal};
+PuzzleMaker::PuzzleMaker(const BoardModel& layout, const WordStore& store,
+                         const GenerateOptions& options)
+    : store_(store), options_(options), work_(layout) {
+  refusal_ = CheckWordLists(layout, store);
+  if (!refusal_.empty()) return;
   const bool themed = options.given && !options.given->empty();
-  std::unique_ptr<SearchTables> ownTables;
-  if (!options.tables || (themed && !options.tables->Subsets()))
-    ownTables = std::make_unique<SearchTables>(store, themed);
-  const SearchTables& tables = ownTables ? *ownTables : *options.tables;
+  if (!options.tables || (themed && !options.tables->Subsets())) {
+    ownTables_ = std::make_unique<SearchTables>(store, themed);
+    options_.tables = ownTables_.get();
+  }
+  search_ = std::make_unique<search::PuzzleSearch>(work_, store, *options_.tables, options.given);
+}
 
-  BoardModel work = board;
-  search::PuzzleSearch search(work, store, tables, random, feedback, options.given);
-  for (int pass = 1; pass <= options.maxPasses; ++pass) {
-    switch (search.RunPass()) {
+PuzzleMaker::~PuzzleMaker() = default;
+
+GenerateResult PuzzleMaker::Make(RandomSource& random, Feedback& feedback) {
+  if (!refusal_.empty()) return {false, refusal_};
+  for (int pass = 1; pass <= options_.maxPasses; ++pass) {
+    switch (search_->RunPass(random, feedback)) {
       case search::PuzzleSearch::PassEnd::Cancelled:
         return {false, "Puzzle creation cancelled"};
       case search::PuzzleSearch::PassEnd::Restart:
         continue;
       case search::PuzzleSearch::PassEnd::Complete:
-        if (options.meanings)
-          AssignClues(work, *options.meanings, random);
+        if (options_.meanings)
+          AssignClues(work_, *options_.meanings, random);
         else
-          AssignClues(work, store, random);
-        board = std::move(work);
+          AssignClues(work_, store_, random);
         return {true, std::string()};
     }
   }
   return {false, "No puzzle could be made: the dictionary did not fill this board in " +
-                     NumText(options.maxPasses) + " tries"};
+                     NumText(options_.maxPasses) + " tries"};
+}
+
+GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,
+                              Feedback& feedback, const GenerateOptions& options) {
+  PuzzleMaker maker(board, store, options);
+  const GenerateResult result = maker.Make(random, feedback);
+  if (result.ok) board = maker.Board();
+  return result;
 }
 
 }  // namespace qv

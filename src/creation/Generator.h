@@ -93,6 +93,36 @@ struct GenerateOptions {
   const std::vector<std::string>* given = nullptr;
 };
 
+namespace search {
+class PuzzleSearch;
+}
+
+// Makes puzzle after puzzle on one layout, keeping what the search gathers
+// of the layout and its working data from one puzzle to the next (a batch
+// makes many); GeneratePuzzle makes one with a maker of its own. The store
+// and the tables must outlive it; neither is changed.
+class PuzzleMaker {
+ public:
+  // `layout`: a board laid out for its BoardSize; options as for
+  // GeneratePuzzle (options.tables, when given, is used as it is).
+  PuzzleMaker(const BoardModel& layout, const WordStore& store, const GenerateOptions& options);
+  ~PuzzleMaker();
+  PuzzleMaker(const PuzzleMaker&) = delete;
+  PuzzleMaker& operator=(const PuzzleMaker&) = delete;
+  // A new puzzle on the maker's own board; when not ok the board holds no
+  // complete puzzle.
+  GenerateResult Make(RandomSource& random, Feedback& feedback);
+  const BoardModel& Board() const { return work_; }
+
+ private:
+  const WordStore& store_;
+  GenerateOptions options_;
+  std::string refusal_;
+  std::unique_ptr<SearchTables> ownTables_;
+  BoardModel work_;
+  std::unique_ptr<search::PuzzleSearch> search_;
+};
+
 // Fills the board (laid out for its BoardSize) with a new puzzle: letters,
 // words, meaning numbers and clue texts. The board changes only when a
 // puzzle is complete. The store is not changed.

@@ -20,9 +20,8 @@ void AppendNumber(std::string& text, int n) {
 }  // namespace
 
 PuzzleSearch::PuzzleSearch(BoardModel& work, const WordStore& store, const SearchTables& tables,
-                           RandomSource& random, Feedback& feedback,
                            const std::vector<std::string>* given)
-    : work_(work), store_(store), tables_(tables), random_(random), feedback_(feedback) {
+    : work_(work), store_(store), tables_(tables) {
   fits_ = &tables_.Prefixes();
   if (given && !given->empty()) {
     given_ = given;
@@ -40,10 +39,12 @@ PuzzleSearch::PuzzleSearch(BoardModel& work, const WordStore& store, const Searc
     scrambles_[static_cast<size_t>(n)] = &ScrambleTable::ForLength(n);
 }
 
-PuzzleSearch::PassEnd PuzzleSearch::RunPass() {
-  feedback_.Status("Reset ...");
+PuzzleSearch::PassEnd PuzzleSearch::RunPass(RandomSource& random, Feedback& feedback) {
+  random_ = &random;
+  feedback_ = &feedback;
+  feedback_->Status("Reset ...");
   int attempts = 0;
-  feedback_.Yield();
+  feedback_->Yield();
   for (int r = 1; r <= work_.GridRows; ++r)
     for (int c = 1; c <= work_.GridCols; ++c) {
       work_.SolLetter[r][c] = 0;
@@ -61,17 +62,17 @@ PuzzleSearch::PassEnd PuzzleSearch::RunPass() {
   if (Themed() && !PlaceGivenWords()) return PassEnd::Restart;
 
   for (int h = 1; h <= work_.HexCount; ++h) {
-    feedback_.Yield();
+    feedback_->Yield();
     if (givenOutside_[h]) continue;  // a given word stands there already
     const HexCells& hex = hex_[h];
     PrepareChecks(h);
     for (;;) {
-      if (feedback_.CancelRequested()) return PassEnd::Cancelled;
+      if (feedback_->CancelRequested()) return PassEnd::Cancelled;
       if (runOut) return PassEnd::Restart;
-      feedback_.Yield();
+      feedback_->Yield();
       if (++attempts > kMaxAttemptsPerPass) return PassEnd::Restart;
       const int n = hex.outsideCount;
-      const int item = order_[n].Next(random_);
+      const int item = order_[n].Next(*random_);
       runOut = order_[n].Fixed() >= order_[n].Count();
       const std::string& word = lists_[n]->list(item);
       // A word already on the board is passed over like one that does not
@@ -86,10 +87,10 @@ PuzzleSearch::PassEnd PuzzleSearch::RunPass() {
         placedKey_[h] = tables_.Keys().Key(n, item);
         break;
       }
-      feedback_.Status(FailureText(h, g));
+      feedback_->Status(FailureText(h, g));
     }
   }
-  feedback_.Yield();
+  feedback_->Yield();
   return NameWords() ? PassEnd::Complete : PassEnd::Restart;
 }
 
@@ -159,7 +160,7 @@ void PuzzleSearch::Place(const HexCells& hex, const std::string& word) {
   int n = hex.outsideCount;
   if (length == n && length <= ScrambleTable::kMaxLetters) {
     // The usual case: a letter for every cell.
-    const uint8_t* order = scrambles_[static_cast<size_t>(length)]->Draw(random_);
+    const uint8_t* order = scrambles_[static_cast<size_t>(length)]->Draw(*random_);
     // Gathered first and kept in locals, so that no store into a cell
     // makes the compiler read the order or the cells again.
     char scrambled[ScrambleTable::kMaxLetters];
@@ -169,13 +170,13 @@ void PuzzleSearch::Place(const HexCells& hex, const std::string& word) {
     return;
   }
   if (length >= 1 && length <= ScrambleTable::kMaxLetters) {
-    const uint8_t* order = scrambles_[static_cast<size_t>(length)]->Draw(random_);
+    const uint8_t* order = scrambles_[static_cast<size_t>(length)]->Draw(*random_);
     const char* letters = word.data();
     for (int idx = 0; idx < hex.outsideCount; ++idx, --n)
       *hex.outsideLetter[idx] = n <= length ? letters[order[n - 1]] : 0;
     return;
   }
-  const std::string scrambled = ScrambleWord(word, random_);
+  const std::string scrambled = ScrambleWord(word, *random_);
   for (int idx = 0; idx < hex.outsideCount; ++idx, --n)
     *hex.outsideLetter[idx] = n <= length ? scrambled[static_cast<size_t>(n - 1)] : 0;
 }

@@ -46,13 +46,15 @@ struct HexCells {
 
 class PuzzleSearch {
  public:
-  // `given`: the words to build the board round (nullptr: none).
+  // `given`: the words to build the board round (nullptr: none). The
+  // search keeps what it gathers of the layout for any number of puzzles.
   PuzzleSearch(BoardModel& work, const WordStore& store, const SearchTables& tables,
-               RandomSource& random, Feedback& feedback, const std::vector<std::string>* given);
+               const std::vector<std::string>* given);
 
   enum class PassEnd { Complete, Restart, Cancelled };
 
-  PassEnd RunPass();
+  // One pass, drawing from `random` and telling `feedback`.
+  PassEnd RunPass(RandomSource& random, Feedback& feedback);
 
  private:
   // While hexagon h is being placed only its own outside cells change, so
@@ -105,8 +107,8 @@ class PuzzleSearch {
   BoardModel& work_;
   const WordStore& store_;
   const SearchTables& tables_;
-  RandomSource& random_;
-  Feedback& feedback_;
+  RandomSource* random_ = nullptr;
+  Feedback* feedback_ = nullptr;
   std::array<HexCells, kMaxHex + 1> hex_{};
   std::array<const clsSimpleArray*, 7> lists_{};
   std::array<LazyShuffle, 7> order_{};

@@ -22,7 +22,7 @@ bool PuzzleSearch::PlaceGivenWords() {
   // The words in a random order, each to a random free place that fits it.
   std::vector<int> order(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
-  for (int i = count - 1; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(random_.Below(i + 1))]);
+  for (int i = count - 1; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(random_->Below(i + 1))]);
   std::vector<int> places;  // +h: outside of h, -h: inside of h
   for (const int w : order) {
     const int length = static_cast<int>(words[static_cast<size_t>(w)].size());
@@ -32,7 +32,7 @@ bool PuzzleSearch::PlaceGivenWords() {
       if (!givenInside_[h] && length == 6) places.push_back(-h);
     }
     if (places.empty()) return false;
-    const int place = places[static_cast<size_t>(random_.Below(static_cast<int>(places.size())))];
+    const int place = places[static_cast<size_t>(random_->Below(static_cast<int>(places.size())))];
     if (place > 0) {
       givenOutside_[place] = w + 1;
       placed_[place] = &words[static_cast<size_t>(w)];

@@ -130,7 +130,7 @@ bool PuzzleSearch::NameWords() {
   // A given inside word is on the board before any other is named.
   for (int h = 1; h <= work_.HexCount; ++h)
     if (givenInside_[h]) used_.push_back(&(*given_)[static_cast<size_t>(givenInside_[h] - 1)]);
-  const uint64_t passKey = random_.NextBits();
+  const uint64_t passKey = random_->NextBits();
 
   std::array<const std::string*, kMaxHex + 1> inside{}, outside{};
   for (int h = 1; h <= work_.HexCount; ++h) {
