@@ -6,6 +6,13 @@
 namespace qv {
 
 namespace {
+// Width of the grade label and its distance below the viewport's top, in twips.
+constexpr int kGradeW = 1050;
+constexpr int kGradeGap = 45;
+}  // namespace
+
+
+namespace {
 
 // Design of the window's client area, in twips, and the smallest it may
 // become on a small screen.
@@ -63,6 +70,11 @@ MainLayout MainDesign::At(QSize client) const {
   l.cmdcreate = Moved(button(6135, kTopRow), board, 0);
 
   l.Picture5 = Widened(Pixels(30, 390, 6400, 6400), board, dy);
+  // The puzzle's grade just below the position label's right end, over the
+  // board viewport's top edge (the top row has no room to spare).
+  l.LabelGrade = QRect(l.Label1.right() + 1 - Pixels(0, 0, kGradeW, 0).width(),
+                       l.Picture5.top() + Pixels(0, 0, 0, kGradeGap).height(),
+                       Pixels(0, 0, kGradeW, 0).width(), Pixels(0, 0, 0, 300).height());
   l.Frame1 = Widened(Moved(Pixels(6510, 60, 3675, 7095), board, 0), panel, dy);
   l.picouter = Widened(Pixels(90, 270, 3465, 6750), panel, dy);
 
