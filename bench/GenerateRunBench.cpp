@@ -10,8 +10,10 @@
 // ours, the middle of the turns' ratios; sys_share = the share of our run's
 // processor time spent in the kernel.
 //
-// QV_QVTOOL=PATH measures another build's qvtool (an older one, say) with
-// the same figures.
+// QV_QVTOOL_BEFORE=PATH measures another build's qvtool (an older one, say)
+// with the same figures in the same run, each of its turns beside ours.
+//
+// And `qvtool grade` of the shipped puzzles as a whole program.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,9 +34,10 @@ constexpr const char* kPython = "/usr/bin/python3";
 constexpr int kTurns = 5;
 constexpr uint64_t kSeed = 1;
 
-std::string Qvtool() {
-  const char* own = std::getenv("QV_QVTOOL");
-  return own && *own ? own : std::string(QV_BIN_DIR) + "/qvtool";
+std::string Qvtool(bool before = false) {
+  if (!before) return std::string(QV_BIN_DIR) + "/qvtool";
+  const char* other = std::getenv("QV_QVTOOL_BEFORE");
+  return other && *other ? other : std::string();
 }
 
 struct RunTimes {
@@ -70,10 +73,10 @@ RunTimes Run(const std::vector<std::string>& argv, const std::string& out = "/de
   return times;
 }
 
-RunTimes Generate(int size, int count) {
+RunTimes Generate(const std::string& qvtool, int size, int count) {
   const std::string out = (std::filesystem::temp_directory_path() / "qv-bench-run.txt").string();
   std::filesystem::remove(out);
-  const RunTimes t = Run({Qvtool(), "generate", "--size", std::to_string(size), "--count",
+  const RunTimes t = Run({qvtool, "generate", "--size", std::to_string(size), "--count",
                           std::to_string(count), "--jobs", "1", "--seed", std::to_string(kSeed),
                           "--out", out});
   std::filesystem::remove(out);
@@ -106,6 +109,11 @@ double Middle(std::vector<double> figures) {
 void BM_GenerateOneJobVersusModel(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   const int count = static_cast<int>(state.range(1));
+  const std::string qvtool = Qvtool(state.range(2) != 0);
+  if (qvtool.empty()) {
+    state.SkipWithError("QV_QVTOOL_BEFORE names no other qvtool");
+    return;
+  }
   const int modelCount = size <= 10 ? 400 : 100;
   if (!std::filesystem::exists(QV_GENMODEL) || !std::filesystem::exists(kPython)) {
     state.SkipWithError("no Python model or no /usr/bin/python3");
@@ -116,10 +124,10 @@ void BM_GenerateOneJobVersusModel(benchmark::State& state) {
     double model = 0;
     for (int turn = 0; turn < kTurns; ++turn) {
       model = ModelSecondsPerPuzzle(size, modelCount);
-      const RunTimes one = Generate(size, 1);
-      const RunTimes many = Generate(size, count);
+      const RunTimes one = Generate(qvtool, size, 1);
+      const RunTimes many = Generate(qvtool, size, count);
       if (model <= 0 || one.wall <= 0 || many.wall <= 0) {
-        state.SkipWithError(("could not run " + Qvtool() + " or the model").c_str());
+        state.SkipWithError(("could not run " + qvtool + " or the model").c_str());
         return;
       }
       ours.push_back((many.wall - one.wall) / (count - 1));
@@ -131,14 +139,37 @@ void BM_GenerateOneJobVersusModel(benchmark::State& state) {
     state.counters["sys_share"] = Middle(sysShare);
     state.counters["model_ms"] = model * 1000;
   }
-  state.SetLabel(Qvtool() + ", model on " + kPython);
+  state.SetLabel(qvtool + ", model on " + kPython);
 }
+// Arguments: size, count, 0 for this build's qvtool or 1 for QV_QVTOOL_BEFORE's.
 BENCHMARK(BM_GenerateOneJobVersusModel)
-    ->Args({7, 40000})
-    ->Args({22, 3000})
+    ->Args({7, 40000, 1})
+    ->Args({7, 40000, 0})
+    ->Args({22, 3000, 1})
+    ->Args({22, 3000, 0})
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(1);
+
+// qvtool grade of the shipped puzzles, the whole program: reading the
+// dictionary and the commonness data, grading every record, printing.
+void BM_QvtoolGradeShippedPuzzles(benchmark::State& state) {
+  const std::string puzzles = std::string(QV_BIN_DIR) + "/puzzles.txt";
+  for (auto _ : state) {
+    std::vector<double> runs;
+    for (int i = 0; i < kTurns; ++i) {
+      const RunTimes t = Run({Qvtool(), "grade", puzzles});
+      if (t.wall <= 0) {
+        state.SkipWithError("qvtool grade failed");
+        return;
+      }
+      runs.push_back(t.wall);
+    }
+    state.SetIterationTime(Middle(runs));
+  }
+  state.SetLabel(puzzles);
+}
+BENCHMARK(BM_QvtoolGradeShippedPuzzles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 
