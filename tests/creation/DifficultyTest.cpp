@@ -65,18 +65,9 @@ TEST_F(DifficultyTest, ABatchOfOneDifficultyHoldsOnlyThatGrade) {
     qv::BatchOptions options;
     options.jobs = 2;
     options.accept = [&](const qv::BoardModel& b) { return grader.GradeBoard(b).level == level; };
-    struct Sink : qv::RecordSink {
-      std::vector<std::string> records;
-      bool Put(std::string_view r) override {
-        records.emplace_back(r);
-        return true;
-      }
-    } sink;
-    qv::Feedback quiet;
-    const qv::StreamOutcome outcome = qv::StreamRecords(Store(), 7, 12, 3, options, sink, quiet);
-    ASSERT_TRUE(outcome.ok) << outcome.message;
-    ASSERT_EQ(sink.records.size(), 12u);
-    for (const std::string& r : sink.records) {
+    const std::vector<std::string> records = qvtest::StreamedRecords(Store(), 7, 12, 3, options);
+    ASSERT_EQ(records.size(), 12u);
+    for (const std::string& r : records) {
       qv::Grade grade;
       ASSERT_TRUE(grader.GradeRecord(r, grade));
       EXPECT_EQ(grade.level, level) << qv::GradeText(grade);

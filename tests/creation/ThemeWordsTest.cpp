@@ -97,18 +97,9 @@ TEST_F(ThemeWordsTest, EveryRecordOfABatchHoldsTheGivenWords) {
   qv::BatchOptions options;
   options.jobs = 3;
   options.given = {"HOUSE", "GARDEN"};
-  struct Sink : qv::RecordSink {
-    std::vector<std::string> records;
-    bool Put(std::string_view r) override {
-      records.emplace_back(r);
-      return true;
-    }
-  } sink;
-  qv::Feedback quiet;
-  const qv::StreamOutcome outcome = qv::StreamRecords(Store(), 17, 20, 4, options, sink, quiet);
-  ASSERT_TRUE(outcome.ok) << outcome.message;
-  ASSERT_EQ(sink.records.size(), 20u);
-  for (const std::string& r : sink.records) {
+  const std::vector<std::string> records = qvtest::StreamedRecords(Store(), 17, 20, 4, options);
+  ASSERT_EQ(records.size(), 20u);
+  for (const std::string& r : records) {
     EXPECT_NE(r.find(";HOUSE,"), std::string::npos) << r;
     EXPECT_NE(r.find(";GARDEN,"), std::string::npos) << r;
   }
