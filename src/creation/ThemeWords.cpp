@@ -30,13 +30,14 @@ std::array<int, 7> OutsideLengths(int size) {
   return count;
 }
 
+// "3, 4 or 6".
 std::string LengthsText(const std::array<int, 7>& count) {
+  std::vector<std::string> lengths;
+  for (int n = 3; n <= 6; ++n)
+    if (count[static_cast<size_t>(n)] > 0) lengths.push_back(NumText(n));
   std::string text;
-  for (int n = 3; n <= 6; ++n) {
-    if (count[static_cast<size_t>(n)] == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += NumText(n);
-  }
+  for (size_t i = 0; i < lengths.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == lengths.size() ? " or " : ", ") + lengths[i];
   return text;
 }
 

@@ -114,7 +114,7 @@ void Form1::BuildWindow() {
   gf1 = new FNDialog(client);
   gf1->setObjectName("gf1");
   gf1->hide();
-  // Over the board viewport's edge.
+  // Over the board viewport's corner.
   LabelGrade->raise();
   LabelGrade->hide();
 

@@ -116,10 +116,10 @@ TEST(ThemeWordsCheck, MalformedOrMisfitWordsAreNamed) {
       {7, {"CAT-S"}, "\"CAT-S\" is not a word of 3 to 6 letters A to Z"},
       {7, {"CAT", "DOG", "CAT"}, "\"CAT\" is given twice"},
       {7, {"FOURS"},
-       "\"FOURS\" cannot be placed on a board of 7 hexagons: its outside words have 3, 6 letters "
+       "\"FOURS\" cannot be placed on a board of 7 hexagons: its outside words have 3 or 6 letters "
        "and its inside words 6"},
       {10, {"FIVER"},
-       "\"FIVER\" cannot be placed on a board of 10 hexagons: its outside words have 3, 4, 6 letters "
+       "\"FIVER\" cannot be placed on a board of 10 hexagons: its outside words have 3, 4 or 6 letters "
        "and its inside words 6"},
       {7, {"ANT", "BEE", "CAT", "DOG", "EEL", "FOX", "GNU"},
        "Too many words of 3 letters for a board of 7 hexagons: it has places for 6"},
