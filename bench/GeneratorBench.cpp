@@ -292,14 +292,17 @@ BENCHMARK(BM_GenerateRecords2000Size17)->Arg(2)->Unit(benchmark::kMillisecond)->
 // A themed puzzle of 22 hexagons round three given words, as the window's
 // Create with words... and qvtool generate --with make one: each puzzle
 // from a seed of its own; the time is the middle of kThemedPuzzles puzzles.
+// The first themed puzzle of a store also makes the store's index of the
+// letter sets its six-letter words hold: first_ms is that puzzle's time.
 constexpr int kThemedPuzzles = 41;
 
 void BM_ThemedPuzzle22ThreeWords(benchmark::State& state) {
   const std::vector<std::string> words = {"PLANET", "MOON", "STARS"};
-  const qv::WordStore& store = Data().Store();
+  qv::WordStore store = Data().Store();
   qv::Feedback quiet;
   uint64_t seed = 1;
   for (auto _ : state) {
+    store.List6Subsets.reset();
     std::vector<double> ms;
     for (int i = 0; i < kThemedPuzzles; ++i) {
       qv::BoardModel board;
@@ -314,6 +317,7 @@ void BM_ThemedPuzzle22ThreeWords(benchmark::State& state) {
         return;
       }
     }
+    state.counters["first_ms"] = ms.front();
     std::sort(ms.begin(), ms.end());
     state.SetIterationTime(ms[ms.size() / 2] / 1000);
     state.counters["median_ms"] = ms[ms.size() / 2];

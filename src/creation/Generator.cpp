@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -99,20 +98,12 @@ std::string CheckWordLists(const BoardModel& board, const WordStore& store) {
 
 SearchTables::SearchTables(const WordStore& store, bool subsets) {
   if (subsets) {
-    // Every non-empty part of each word's sorted letters, each once.
-    std::unordered_set<std::string> parts;
-    for (const std::string& entry : store.List6) {
-      const std::string key = entry.substr(0, 6);
-      const int n = static_cast<int>(key.size());
-      for (int mask = 1; mask < (1 << n); ++mask) {
-        std::string part;
-        for (int i = 0; i < n; ++i)
-          if (mask & (1 << i)) part.push_back(key[static_cast<size_t>(i)]);
-        parts.insert(std::move(part));
-      }
+    if (!store.List6Subsets || store.List6Subsets->SourceCount() != store.List6.size()) {
+      auto made = std::make_shared<PrefixIndex>();
+      made->BuildSubsets(store.List6);
+      store.List6Subsets = std::move(made);
     }
-    subsets_ = std::make_unique<PrefixIndex>();
-    subsets_->Build(std::vector<std::string>(parts.begin(), parts.end()));
+    subsets_ = store.List6Subsets;
   }
   if (store.List6Prefixes.SourceCount() == store.List6.size()) {
     prefixes_ = &store.List6Prefixes;

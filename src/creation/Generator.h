@@ -63,7 +63,8 @@ struct GenerateResult {
 //
 // With `subsets`, also every set of letters that some six-letter word
 // holds, sorted (the check of a themed board, whose given words put
-// letters anywhere before the rest is filled in).
+// letters anywhere before the rest is filled in): the store's own when it
+// is up to date, else made here and kept in the store for the next.
 class SearchTables {
  public:
   explicit SearchTables(const WordStore& store, bool subsets = false);
@@ -73,7 +74,7 @@ class SearchTables {
   const PrefixIndex* Subsets() const { return subsets_.get(); }
 
  private:
-  std::unique_ptr<PrefixIndex> subsets_;
+  std::shared_ptr<const PrefixIndex> subsets_;
   std::unique_ptr<PrefixIndex> ownPrefixes_;
   std::unique_ptr<WordKeys> ownKeys_;
   const PrefixIndex* prefixes_ = nullptr;
