@@ -126,7 +126,9 @@ class PuzzleMaker {
 
 // Fills the board (laid out for its BoardSize) with a new puzzle: letters,
 // words, meaning numbers and clue texts. The board changes only when a
-// puzzle is complete. The store is not changed.
+// puzzle is complete. The store's words are not changed; a themed puzzle
+// without tables made beforehand may leave the store's List6Subsets made,
+// so several threads share one store only with tables made beforehand.
 GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,
                               Feedback& feedback);
 GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,
