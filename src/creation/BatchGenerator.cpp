@@ -35,9 +35,9 @@ struct Slot {
 
 // What the workers share with the calling thread.
 struct BatchState {
-  explicit BatchState(int window) : slots(static_cast<size_t>(window)), window(window) {}
+  explicit BatchState(int window) : places(static_cast<size_t>(window)), window(window) {}
 
-  std::vector<Slot> slots;
+  std::vector<Slot> places;
   const int window;
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};
@@ -123,7 +123,7 @@ void RunWorker(const WordStore& base, const SearchTables& tables, const BoardMod
         if (!state.stop.load()) failedIndex = i;
         break;
       }
-      Slot& slot = state.slots[static_cast<size_t>(i % state.window)];
+      Slot& slot = state.places[static_cast<size_t>(i % state.window)];
       slot.record = std::move(record);
       slot.index.store(i, std::memory_order_release);
       // Half a window ahead of the calling thread: it is woken, once.
@@ -165,7 +165,7 @@ bool HandOn(BatchState& state, RecordSink& sink, long long& written, int count) 
   const long long before = written;
   bool ok = true;
   while (written < count) {
-    Slot& slot = state.slots[static_cast<size_t>(written % state.window)];
+    Slot& slot = state.places[static_cast<size_t>(written % state.window)];
     if (slot.index.load(std::memory_order_acquire) != written) break;
     ok = sink.Put(slot.record);
     if (!ok) break;
