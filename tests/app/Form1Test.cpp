@@ -335,8 +335,8 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
     ASSERT_NE(recent, nullptr) << i;
     EXPECT_FALSE(recent->isVisible()) << i;
   }
-  EXPECT_EQ(captions("mnudictx"), (QStringList{"Create", "Save", "Reset", "-", "Copy to Clipboard",
-                                               "Print", "-", "Cancel"}));
+  EXPECT_EQ(captions("mnudictx"), (QStringList{"Create", "Create with words...", "Save", "Reset", "-",
+                                               "Copy to Clipboard", "Print", "-", "Cancel"}));
   EXPECT_EQ(captions("mnucopyclip"), (QStringList{"Puzzle", "Solution", "-", "Cancel"}));
   EXPECT_EQ(captions("mnuprintx"), (QStringList{"Puzzle and Solution", "Clues to Printer",
                                                 "Clues to File", "-", "Cancel"}));
