@@ -154,7 +154,7 @@ void Form1::ShufflePuzzleFileCommand() {
   const std::string outputFolder =
       state_.folders.perUser && FolderReadOnly(beside) ? state_.folders.data : std::string();
   ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder);
-  progress.Yield();
+  progress.Finish();
   SetBusy(false);
   if (!r.ok) {
     if (!LeaveAsked()) MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");
