@@ -66,7 +66,8 @@ void Form1::DrawBoard(int showAll) {
 }
 
 void Form1::ApplyGeometry() {
-  ComputeGeometry(state_.board, state_.geometry, ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY());
+  ComputeGeometry(state_.board, state_.geometry, ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY(),
+                  state_.settings.BorderWidth);
   Picture1->Surface().Resize(state_.geometry.CanvasW, state_.geometry.CanvasH);
   Picture1->resize(PxX(state_.geometry.CanvasW), PxY(state_.geometry.CanvasH));
 }
@@ -102,7 +103,7 @@ void Form1::UpdateMarker() {
   }
   const int size = state_.geometry.MarkerSize;
   double x = 0, y = 0;
-  MarkerPosition(b, b.CurRow, b.CurCol, x, y);
+  MarkerPosition(b, state_.geometry, b.CurRow, b.CurCol, x, y);
   Picture1->SetMarker(QRect(PxX(x), PxY(y), PxX(size), PxY(size)), true);
   TellSelection();
 }

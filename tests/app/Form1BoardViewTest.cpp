@@ -50,7 +50,7 @@ TEST_F(Form1BoardViewTest, MarkerFollowsTheSelectedCellThroughEveryZoomStep) {
     EXPECT_EQ(b.CurCol, col);
     EXPECT_TRUE(canvas->MarkerVisible());
     double x = 0, y = 0;
-    qv::MarkerPosition(b, row, col, x, y);
+    qv::MarkerPosition(b, State().geometry, row, col, x, y);
     const int side = State().geometry.MarkerSize;
     const QRect expected(qRound(x / tpp), qRound(y / tpp), qRound(side / tpp), qRound(side / tpp));
     const QRect marker = canvas->MarkerRect();
