@@ -168,6 +168,15 @@ class Form1 : public QMainWindow, private Feedback {
   // The canvas font the layout's cell size goes with: the font size setting,
   // larger in proportion where the viewport is larger than its design.
   double BaseCanvasFontSize() const;
+  // The font size the clue page is laid out for: the font size setting,
+  // larger in proportion where the clue viewport is larger than its design.
+  double CluePageFontSize() const;
+  // Where the canvas stands at the layout's own zoom: its design place, or
+  // with the board in the middle of a viewport larger than its design.
+  QPoint CanvasHome() const;
+  // Moves the canvas as little as needs be for the board to show as much as
+  // it can in the viewport.
+  void KeepCanvasInView();
   // The clue page (Form1Play.cpp): laid out for its width with its top at
   // `top` as far as the page allows (relayout), or drawn again as it is
   // with other clues highlighted.
@@ -263,6 +272,7 @@ class Form1 : public QMainWindow, private Feedback {
   bool clueDragged_ = false;  // the page was dragged since that press
   std::vector<ClueSpan> clueSpans_;  // the clues' places on the page
   int clueHex_ = 0;           // the hexagon whose clues are highlighted
+  double cluePageFont_ = 0;   // the font size the clue page was laid out for
   int boardHex_ = 0;          // the hexagon whose outline is highlighted
   bool cluePageShown_ = false;
   bool firstShow_ = true;

@@ -1,6 +1,7 @@
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -239,13 +240,48 @@ double Form1::BaseCanvasFontSize() const {
   return std::min(state_.settings.FontSize * std::max(scale, 1.0), kZoomMaxFontSize);
 }
 
+double Form1::CluePageFontSize() const {
+  // As the board's letters grow with their viewport, so do the clues with
+  // theirs: in proportion where it is larger than its design both ways.
+  const MainDesign design(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY());
+  const QSize room = design.At(design.DesignClient()).picouter.size();
+  const double scale = std::min(static_cast<double>(picouter->width()) / room.width(),
+                                static_cast<double>(picouter->height()) / room.height());
+  return std::min(state_.settings.FontSize * std::max(scale, 1.0), kZoomMaxFontSize);
+}
+
+QPoint Form1::CanvasHome() const {
+  const QSize design = MainDesign(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY()).DesignViewport();
+  if (Picture5->width() <= design.width() && Picture5->height() <= design.height())
+    return QPoint(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  // A viewport larger than its design (a larger or maximised window): the
+  // board in its middle.
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  double left = 0, top = 0;
+  CentreBoard(state_.geometry, left, top, Picture5->width() * tx, Picture5->height() * ty);
+  return QPoint(PxX(left), PxY(top));
+}
+
+void Form1::KeepCanvasInView() {
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  const double pen = state_.settings.BorderWidth * std::max(tx, ty);
+  double left = Picture1->x() * tx, top = Picture1->y() * ty;
+  KeepBoardInView(state_.geometry, left, top, Picture5->width() * tx, Picture5->height() * ty, pen);
+  // Rounded inwards, so that the pixel rounding cannot cut the edge off.
+  const int x = left > Picture1->x() * tx ? static_cast<int>(std::ceil(left / tx))
+                                           : static_cast<int>(std::floor(left / tx));
+  const int y = top > Picture1->y() * ty ? static_cast<int>(std::ceil(top / ty))
+                                          : static_cast<int>(std::floor(top / ty));
+  if (QPoint(x, y) != Picture1->pos()) Picture1->move(x, y);
+}
+
 void Form1::Zoom(int index) {
   double size = Picture1->Surface().FontSize();
   ZoomStep(state_.board, size, index, BaseCanvasFontSize());
-  if (index == kZoomReset) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   state_.canvasFontSize = size;
   Picture1->Surface().SetFont(state_.settings.FontName, size);
   ApplyGeometry();
+  if (index == kZoomReset) Picture1->move(CanvasHome());
 }
 
 void Form1::ShowWholeBoard(bool newLayout) {
@@ -256,10 +292,11 @@ void Form1::ShowWholeBoard(bool newLayout) {
   auto fitsAt = [&](double left, double top) {
     return BoardInViewport(state_.geometry, left, top, viewW, viewH, pen);
   };
-  if (newLayout || !fitsAt(PxX(kCanvasOffset) * tx, PxY(kCanvasOffset) * ty)) {
+  const QPoint home = CanvasHome();
+  if (newLayout || !fitsAt(home.x() * tx, home.y() * ty)) {
     Zoom(kZoomReset);
   } else if (!fitsAt(Picture1->x() * tx, Picture1->y() * ty)) {
-    Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+    Picture1->move(home);
   }
 }
 
@@ -281,7 +318,7 @@ void Form1::ViewportResized() {
     const double pen = state_.settings.BorderWidth * std::max(tx, ty);
     if (!BoardInViewport(state_.geometry, Picture1->x() * tx, Picture1->y() * ty, Picture5->width() * tx,
                          Picture5->height() * ty, pen))
-      Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+      Picture1->move(CanvasHome());
   }
   DrawBoard(0);
   UpdateMarker();
@@ -291,6 +328,10 @@ void Form1::ZoomCommand(int index) {
   if (Busy() || state_.board.BoardSize < 0) return;
   Picture5->setUpdatesEnabled(false);
   Zoom(index);
+  // The board grows and shrinks from the canvas's corner: where that leaves
+  // part of it outside the viewport (after a drag, say) while there is
+  // room, it comes back into view.
+  if (index != kZoomReset) KeepCanvasInView();
   DrawBoard(0);
   // The marker stays on the selected cell, which has moved with the zoom.
   UpdateMarker();
@@ -319,8 +360,9 @@ void Form1::LayOutCluePage(int top, bool relayout) {
   if (clueHex_ < 1) marks.words = {0, 0};
   page.SetPenColour(text);
   clueSpans_.clear();
-  double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName,
-                                state_.settings.FontSize, background, &marks, &clueSpans_);
+  if (relayout) cluePageFont_ = CluePageFontSize();
+  double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName, cluePageFont_,
+                                background, &marks, &clueSpans_);
   if (relayout) {
     picinner->SetPageText(QString::fromLatin1(CluePageText(state_.board).c_str()));
     page.Crop(qRound(pageWidth), qRound(height));
