@@ -203,6 +203,9 @@ class Form1 : public QMainWindow, private Feedback {
   // was used meanwhile, or asks "Exit?" when Exit was chosen.
   void LeaveIfAsked();
   void SetStatus(const std::string& text);
+  // After a letter was typed or undone: a verdict of the verification in
+  // the status line gives way to the selected cell's hexagon.
+  void LettersChanged();
   void LayoutForSize(int size);
   // The window's part of a layout: cell size for the viewport, canvas
   // position and size, undo list emptied, "Clues" caption.
@@ -216,6 +219,9 @@ class Form1 : public QMainWindow, private Feedback {
   void Zoom(int index);
   void ApplyGeometry();
   void HideMarker();
+  // After puzzle k of the file could not be read: no board, no clues, and
+  // on the canvas the notice that puzzle k cannot be read.
+  void ShowUnreadablePuzzle(int k);
   void ShowMarkerColours();
   void UpdateMarker();
   void UpdatePuzzleLabels();
@@ -239,6 +245,8 @@ class Form1 : public QMainWindow, private Feedback {
   void KeepLetters(const std::string& letters);
   void ReportProgressNotKept();
   void ReportNoPuzzles(const std::string& file);
+  // A file chosen to open that gives no puzzle: empty, or unreadable.
+  void ReportNoPuzzlesToOpen(const std::string& path);
   void LookUpClues(BoardModel& board);
   // After the meanings file was to be read: when nothing could be read,
   // tells the player once per run, as soon as the current command is done.

@@ -20,6 +20,7 @@
 #include "settings/SchemeTexts.h"
 #include "ui/BoardCanvas.h"
 #include "platform/gui/controls/BoxControl.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1.h"
 #include "ui/MainLayout.h"
 
@@ -33,6 +34,10 @@ constexpr int kHighlightExtraWidth = 2;
 
 constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
 constexpr int kVbKeyHome = 36, kVbKeyEnd = 35;
+
+// What holding the verify button tells in the status line.
+constexpr const char* kAllDoneStatus = "All Done ...";
+constexpr const char* kNotDoneStatus = "Not done yet";
 
 BoardColours ColoursOf(const GameState& s) {
   BoardColours c;
@@ -89,6 +94,36 @@ void Form1::FitCanvas() {
   Frame1->setTitle("Clues");
 }
 
+void Form1::ShowUnreadablePuzzle(int k) {
+  // Nothing of the board left behind may take letters, be checked or be
+  // kept under the number reached; the next puzzle read is laid out anew.
+  state_.board = BoardModel{};
+  state_.solution = {};
+  state_.undo.Clear();
+  state_.shownPuzzle = {};
+  ClearClueLinks();
+  HideMarker();
+  UpdatePuzzleLabels();
+  // Where the board stood, the canvas says why there is none.
+  PainterSurface& canvas = Picture1->Surface();
+  Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  const int w = qRound((Picture5->width() - 2 * PxX(kCanvasOffset)) * tx);
+  const int h = qRound((Picture5->height() - 2 * PxY(kCanvasOffset)) * ty);
+  canvas.Resize(std::max(w, 1), std::max(h, 1));
+  Picture1->resize(PxX(std::max(w, 1)), PxY(std::max(h, 1)));
+  const Colour background = state_.SchemeColours[kWindowEntry];
+  canvas.Clear(background);
+  canvas.SetFont(state_.settings.FontName, state_.settings.FontSize);
+  canvas.SetPenColour(TextColourOn(background, state_.TextColour));
+  const std::string notice = "Puzzle" + BlankLed(k) + " cannot be read";
+  canvas.MoveTo(std::max(0.0, (w - canvas.TextWidth(notice)) / 2), (h - canvas.TextHeight(notice)) / 2);
+  canvas.Print(notice);
+  Picture1->update();
+  TellBoard();
+  ShowClues();
+}
+
 void Form1::ShowMarkerColours() { Picture1->SetMarkerColour(state_.settings.BorderColour); }
 
 void Form1::HideMarker() {
@@ -125,6 +160,9 @@ void Form1::WireBoardCanvas() {
       Picture1->move(p.x() - dragX_, p.y() - dragY_);
       return;
     }
+    // Without a board (a record that could not be read) there is nothing
+    // to point at, and the status line keeps what it tells.
+    if (state_.board.BoardSize < 0) return;
     SelectionResult r = SelectCellAt(state_.board, state_.geometry, pos.x() * ScreenTwipsPerPixelX(),
                                      pos.y() * ScreenTwipsPerPixelY(), Busy());
     if (Busy()) {
@@ -141,6 +179,7 @@ void Form1::WireBoardCanvas() {
     if (Busy()) return;
     if (TypeCharacter(state_.board, state_.undo, ch)) {
       DrawBoard(0);
+      LettersChanged();
       Picture1->setFocus();
     }
   });
@@ -162,6 +201,8 @@ void Form1::WireBoardCanvas() {
       return;
     }
     if (MoveCursor(state_.board, direction)) {
+      // The status names the hexagon the keys reached, as pointing does.
+      SetStatus(SelectionStatus(state_.board));
       UpdateMarker();
       HighlightClues(SelectedHex());
     }
@@ -172,7 +213,10 @@ void Form1::UndoCommand(int button) {
   if (Busy()) return;
   if (state_.undo.size() == 0) return;
   if (button != 2) {
-    if (state_.undo.Undo(state_.board)) DrawBoard(0);
+    if (state_.undo.Undo(state_.board)) {
+      DrawBoard(0);
+      LettersChanged();
+    }
     return;
   }
   ResetPuzzle();
@@ -181,7 +225,8 @@ void Form1::UndoCommand(int button) {
 
 void Form1::ResetPuzzle() {
   if (Busy()) return;
-  if (state_.puzzle.PuzFile.empty()) return;
+  // No puzzle, or a record that could not be read: nothing to reset.
+  if (state_.puzzle.PuzFile.empty() || state_.board.BoardSize < 0) return;
   if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
   ForgetProgress();
   int k = state_.puzzle.PuzNo;
@@ -197,14 +242,20 @@ void Form1::VerifyPressed() {
   int wrong = DrawVerificationCrosses(Picture1->Surface(), state_.board, ColoursOf(state_));
   Picture1->update();
   if (wrong == 0) {
-    SetStatus("All Done ...");
+    SetStatus(kAllDoneStatus);
     MsgboxA("All done !", "vbhappy+vbok");
   } else {
-    SetStatus("Not done yet");
+    SetStatus(kNotDoneStatus);
   }
 }
 
 void Form1::VerifyReleased() { DrawBoard(0); }
+
+void Form1::LettersChanged() {
+  // The verification's verdict was about the letters as they were.
+  const QString shown = Statx->FullText();
+  if (shown == kAllDoneStatus || shown == kNotDoneStatus) SetStatus(SelectionStatus(state_.board));
+}
 
 void Form1::ShowSolutionLists(bool show) {
   if (show) {
