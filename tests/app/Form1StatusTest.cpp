@@ -169,9 +169,15 @@ TEST_F(Form1StatusTest, AFileWithoutPuzzlesIsToldInTheStatusLine) {
 }
 
 TEST_F(Form1StatusTest, CopiesAndSavedOptionsAreTold) {
-  WritePuzzles(1);
+  // Without a puzzle there is nothing to copy.
   StartActive();
   QGuiApplication::clipboard()->clear();
+  window->findChild<QAction*>("mnucopy2clip")->trigger();
+  EXPECT_EQ(Text("Statx"), "There is no puzzle to copy");
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+
+  WritePuzzles(1);
+  StartActive();
   window->findChild<QAction*>("mnucopy2clip")->trigger();
   EXPECT_EQ(Text("Statx"), "Puzzle copied to the clipboard");
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
