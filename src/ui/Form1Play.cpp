@@ -121,7 +121,9 @@ void Form1::ShowUnreadablePuzzle(int k) {
   canvas.Print(notice);
   Picture1->update();
   TellBoard();
+  // No clues either: the page is emptied and hidden until the next puzzle.
   ShowClues();
+  picinner->hide();
 }
 
 void Form1::ShowMarkerColours() { Picture1->SetMarkerColour(state_.settings.BorderColour); }

@@ -122,6 +122,7 @@ TEST_F(Form1StatusTest, SteppingOverDamagedRecordsShowsTheNumberReachedAndNamesT
     EXPECT_LT(State().board.BoardSize, 0);
     EXPECT_EQ(Child<qv::BoardCanvas>("Picture1")->Items().size(), 0u);
     EXPECT_FALSE(Child<qv::BoardCanvas>("picinner")->PageText().contains("01."));
+    EXPECT_FALSE(Child<QWidget>("picinner")->isVisible());
     MouseMove(Canvas(), CellPoint(row, col));
     EXPECT_EQ(State().board.CurRow, 0);
     Press("cmdverify");
@@ -139,6 +140,7 @@ TEST_F(Form1StatusTest, SteppingOverDamagedRecordsShowsTheNumberReachedAndNamesT
   EXPECT_EQ(Text("Statx"), "Puzzle read");
   EXPECT_GT(State().board.BoardSize, 0);
   EXPECT_TRUE(Child<qv::BoardCanvas>("picinner")->PageText().contains("01."));
+  EXPECT_TRUE(Child<QWidget>("picinner")->isVisible());
 
   for (int k : {4, 3, 2}) {
     Key(Qt::Key_PageUp);
