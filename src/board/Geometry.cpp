@@ -48,6 +48,8 @@ void BoardOrigin(int boardSize, int& originX, int& originY) {
 void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
                      double twipsPerPixelY, int outlinePen) {
   BoardOrigin(board.BoardSize, g.OriginX, g.OriginY);
+  g.OriginX += std::max(0, g.ShiftX);
+  g.OriginY += std::max(0, g.ShiftY);
 
   const int cellW = board.CellW;
   const int cellH = board.CellH;

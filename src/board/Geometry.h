@@ -18,6 +18,11 @@ struct MarkerClearance {
 };
 
 struct BoardGeometry {
+  // Set by the caller, kept by ComputeGeometry: room left of and above the
+  // board's usual place on the canvas, in twips (0 or more); the whole
+  // drawing stands that much further right and down.
+  int ShiftX = 0;
+  int ShiftY = 0;
   // Position of grid column 1 and row 1 on the canvas, in twips.
   int OriginX = 100;
   int OriginY = 200;

@@ -171,9 +171,12 @@ class Form1 : public QMainWindow, private Feedback {
   // The font size the clue page is laid out for: the font size setting,
   // larger in proportion where the clue viewport is larger than its design.
   double CluePageFontSize() const;
-  // Where the canvas stands at the layout's own zoom: its design place, or
-  // with the board in the middle of a viewport larger than its design.
+  // Where the canvas stands at the layout's own zoom, 64 twips into the
+  // viewport both ways.
   QPoint CanvasHome() const;
+  // At the layout's own zoom: in a viewport larger than its design, the
+  // drawing moved on the canvas for the board to stand in the middle.
+  void CentreAtLayoutZoom();
   // Moves the canvas as little as needs be for the board to show as much as
   // it can in the viewport.
   void KeepCanvasInView();

@@ -90,6 +90,7 @@ void Form1::FitCanvas() {
   ChooseCellSize(b, qRound(Picture5->width() * tx), qRound(Picture5->height() * ty));
   Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   state_.undo.Clear();
+  state_.geometry.ShiftX = state_.geometry.ShiftY = 0;
   ApplyGeometry();
   Frame1->setTitle("Clues");
 }
@@ -108,8 +109,8 @@ void Form1::ShowUnreadablePuzzle(int k) {
   PainterSurface& canvas = Picture1->Surface();
   Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
-  const int w = qRound((Picture5->width() - 2 * PxX(kCanvasOffset)) * tx);
-  const int h = qRound((Picture5->height() - 2 * PxY(kCanvasOffset)) * ty);
+  const int w = qRound((Picture5->width() - PxX(kCanvasOffset)) * tx);
+  const int h = qRound((Picture5->height() - PxY(kCanvasOffset)) * ty);
   canvas.Resize(std::max(w, 1), std::max(h, 1));
   Picture1->resize(PxX(std::max(w, 1)), PxY(std::max(h, 1)));
   const Colour background = state_.SchemeColours[kWindowEntry];
@@ -303,16 +304,21 @@ double Form1::CluePageFontSize() const {
   return std::min(state_.settings.FontSize * std::max(scale, 1.0), kZoomMaxFontSize);
 }
 
-QPoint Form1::CanvasHome() const {
+QPoint Form1::CanvasHome() const { return QPoint(PxX(kCanvasOffset), PxY(kCanvasOffset)); }
+
+void Form1::CentreAtLayoutZoom() {
   const QSize design = MainDesign(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY()).DesignViewport();
-  if (Picture5->width() <= design.width() && Picture5->height() <= design.height())
-    return QPoint(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  if (Picture5->width() <= design.width() && Picture5->height() <= design.height()) return;
   // A viewport larger than its design (a larger or maximised window): the
-  // board in its middle.
+  // drawing moves right and down on the canvas until the board stands in
+  // the viewport's middle, so that the canvas still covers the viewport
+  // from its usual place.
   const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
   double left = 0, top = 0;
   CentreBoard(state_.geometry, left, top, Picture5->width() * tx, Picture5->height() * ty);
-  return QPoint(PxX(left), PxY(top));
+  state_.geometry.ShiftX = std::max(0, qRound(left - CanvasHome().x() * tx));
+  state_.geometry.ShiftY = std::max(0, qRound(top - CanvasHome().y() * ty));
+  ApplyGeometry();
 }
 
 void Form1::KeepCanvasInView() {
@@ -333,8 +339,11 @@ void Form1::Zoom(int index) {
   ZoomStep(state_.board, size, index, BaseCanvasFontSize());
   state_.canvasFontSize = size;
   Picture1->Surface().SetFont(state_.settings.FontName, size);
+  if (index == kZoomReset) state_.geometry.ShiftX = state_.geometry.ShiftY = 0;
   ApplyGeometry();
-  if (index == kZoomReset) Picture1->move(CanvasHome());
+  if (index != kZoomReset) return;
+  CentreAtLayoutZoom();
+  Picture1->move(CanvasHome());
 }
 
 void Form1::ShowWholeBoard(bool newLayout) {
