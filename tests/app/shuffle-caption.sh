@@ -29,19 +29,13 @@ cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 cd "$work"
 . "$helpers"
-unset QT_QPA_PLATFORM
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
-"$xclose" "" wm 20
-./quilvane & pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-"$xclose" "  Quilvane" wait 30
+qv_start_with_wm "$xclose"
 sleep 3  # the deferred start-up loads puzzle 1
 win=$(xdotool search --name "^  Quilvane$" | head -n 1)
 # Every change of the caption, as the window manager hears of it.
 xprop -spy -id "$win" WM_NAME > "$work/captions" & spy=$!
-trap 'kill "$pid" "$wm" "$spy" 2>/dev/null || true' EXIT
-wmticks() { awk '{ print $14 + $15 }' "/proc/$wm/stat"; }
+trap 'kill "$qv_pid" "$qv_wm" "$spy" 2>/dev/null || true' EXIT
+wmticks() { awk '{ print $14 + $15 }' "/proc/$qv_wm/stat"; }
 ticks=$(wmticks)
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
 start=$(date +%s.%N)
@@ -61,8 +55,8 @@ kill "$spy" 2>/dev/null || true
 # The caption keeps the last progress text: the window goes by that name.
 caption=$(sed 's/.*= "\(.*\)"$/\1/' "$work/last")
 "$xclose" "$caption" close 5
-qv_wait_ended "$pid" 100 || { echo "the game did not exit after its close box"; exit 1; }
-wait "$pid"
+qv_wait_ended "$qv_pid" 100 || { echo "the game did not exit after its close box"; exit 1; }
+wait "$qv_pid"
 INNER
 export work xclose out helpers
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/run.sh"

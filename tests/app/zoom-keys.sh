@@ -20,13 +20,7 @@ cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 cd "$work"
 . "$helpers"
-unset QT_QPA_PLATFORM
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
-"$xclose" "" wm 20
-./quilvane 2> "$work/game.err" & pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-"$xclose" "  Quilvane" wait 30
+qv_start_with_wm "$xclose" "$work/game.err"
 sleep 3  # the deferred start-up loads puzzle 1
 win=$(xdotool search --name "^  Quilvane$" | head -n 1)
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
@@ -54,8 +48,8 @@ for key in ctrl+minus ctrl+minus ctrl+minus ctrl+plus ctrl+shift+equal ctrl+equa
   echo "$key $now" >> "$work/widths"
   last=$now
 done
-qv_close_game "$xclose" "$pid"
-wait "$pid"
+qv_close_game "$xclose" "$qv_pid"
+wait "$qv_pid"
 INNER
 export work xclose out helpers
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/run.sh"
