@@ -107,6 +107,7 @@ void Form1::ShowUnreadablePuzzle(int k) {
   ClearClueLinks();
   HideMarker();
   UpdatePuzzleLabels();
+  ShowGrade();  // none
   // Where the board stood, the canvas says why there is none.
   PainterSurface& canvas = Picture1->Surface();
   Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Form1Fixture.h"
+#include "creation/Difficulty.h"
 #include "common/MenuEvents.h"
 #include "settings/Config.h"
 
@@ -105,8 +106,11 @@ TEST_F(Form1StatusTest, SteppingOverDamagedRecordsShowsTheNumberReachedAndNamesT
   lines[2] = "not a puzzle";
   lines[3] = "";
   WriteLines(file, lines);
+  // The grade shows beside the puzzle number.
+  std::filesystem::copy_file(kShipped + qv::kCommonnessFile, dir.File(qv::kCommonnessFile));
   StartActive();
   ASSERT_EQ(Text("Label1"), "p# 1 of 5");
+  ASSERT_TRUE(Child<QWidget>("LabelGrade")->isVisible());
   // A letter in puzzle 1, to find again after the damaged ones.
   auto [row, col] = OpenCell(3);
   MouseMove(Canvas(), CellPoint(row, col));
@@ -123,6 +127,7 @@ TEST_F(Form1StatusTest, SteppingOverDamagedRecordsShowsTheNumberReachedAndNamesT
     EXPECT_EQ(Child<qv::BoardCanvas>("Picture1")->Items().size(), 0u);
     EXPECT_FALSE(Child<qv::BoardCanvas>("picinner")->PageText().contains("01."));
     EXPECT_FALSE(Child<QWidget>("picinner")->isVisible());
+    EXPECT_FALSE(Child<QWidget>("LabelGrade")->isVisible()) << "no grade of another puzzle";
     MouseMove(Canvas(), CellPoint(row, col));
     EXPECT_EQ(State().board.CurRow, 0);
     Press("cmdverify");
