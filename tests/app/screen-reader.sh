@@ -22,25 +22,21 @@ cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 cd "$work"
 . "$here/game-window.sh"
-unset QT_QPA_PLATFORM
 # A home of its own: nothing of the machine's desktop settings.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
-"$xclose" "" wm 20
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/bus-launcher.log" 2>&1 & pids+=($!)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/bus-launcher.log" 2>&1 & launcher=$!
 # The accessibility bus is there once the launcher answers on the session bus.
 for _ in $(seq 1 100); do
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1 && break
   sleep 0.1
 done
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./quilvane >"$out/game.log" 2>&1 & game=$!
-pids+=("$game")
-"$xclose" "  Quilvane" wait 30
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+qv_start_with_wm "$xclose" "$out/game.log"
+trap 'kill "$qv_pid" "$qv_wm" "$launcher" 2>/dev/null || true' EXIT
+game=$qv_pid
 xdotool windowactivate --sync "$(xdotool search --name "^  Quilvane$" | head -n 1)"
 status=0
 /usr/bin/python3 "$here/screen_reader.py" >"$out/reader.log" 2>"$out/reader-errors.log" || status=$?
