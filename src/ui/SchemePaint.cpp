@@ -22,9 +22,11 @@ void PaintPrintRangeWindow(QWidget* prntForm, const SchemeTable& colours, int bu
       PaintControl(w, button, text);
     }
   }
-  for (const char* name : {"Frame1", "frame2", "Label1", "Label2", "Option1", "Option2"})
+  for (const char* name : {"Frame1", "frame2", "Label1", "Label2", "Option1", "Option2", "Check1"})
     PaintControl(prntForm->findChild<QWidget*>(name), window, text);
-  PaintControl(prntForm->findChild<QWidget*>("Text1"), button, text);
+  QWidget* range = prntForm->findChild<QWidget*>("Text1");
+  PaintControl(range, button, text);
+  PaintDisabledField(range, window, text);
 }
 
 }  // namespace qv

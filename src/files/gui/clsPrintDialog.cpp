@@ -1,9 +1,12 @@
 #include "files/gui/clsPrintDialog.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/gui/Paper.h"
 #include "platform/gui/Printers.h"
 
 namespace qv {
@@ -26,12 +29,42 @@ void Preset(QPrinter& dialogPrinter, const QPrinter& program) {
   } else {
     dialogPrinter.setPrinterName(program.printerName());
   }
-  dialogPrinter.setPageOrientation(program.pageLayout().orientation());
+  dialogPrinter.setPageLayout(program.pageLayout());
   dialogPrinter.setDuplex(program.duplex());
   dialogPrinter.setCopyCount(program.copyCount());
 }
 
+// Notices whether the player accepts the printer's properties (paper,
+// margins) within the dialog: that window of the dialog's own is watched
+// as it is shown.
+class PropertiesWatch : public QObject {
+ public:
+  explicit PropertiesWatch(QDialog& dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+  ~PropertiesWatch() override { qApp->removeEventFilter(this); }
+  bool Accepted() const { return accepted_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || watched == &dialog_) return false;
+    auto* shown = qobject_cast<QDialog*>(watched);
+    if (!shown || !dialog_.isAncestorOf(shown) || watched->property(kWatched).toBool()) return false;
+    watched->setProperty(kWatched, true);
+    connect(shown, &QDialog::accepted, this, [this] { accepted_ = true; });
+    return false;
+  }
+
+ private:
+  static constexpr const char* kWatched = "qvPropertiesWatched";
+  QDialog& dialog_;
+  bool accepted_ = false;
+};
+
 }  // namespace
+
+QPageSize PaperAfterDialog(bool pickedInProperties, bool samePrinter, const QPageSize& before,
+                           const QPageSize& inDialog, const QPageSize& chosenDefault) {
+  if (pickedInProperties) return inDialog;
+  return samePrinter ? before : chosenDefault;
+}
 
 clsPrintDialog::clsPrintDialog(std::function<QPrinter&()> programPrinter)
     : programPrinter_(std::move(programPrinter)) {}
@@ -74,17 +107,33 @@ std::string clsPrintDialog::ShowPrinter() {
     dialog.setMinMax(std::max<int>(pages_.min(), 1), pages_.max());
     if (pages_.FromPage() > 0) dialog.setFromTo(pages_.FromPage(), pages_.ToPage());
   }
-  if (dialog.exec() != QDialog::Accepted) return {};
+  bool propertiesAccepted = false;
+  {
+    PropertiesWatch watch(dialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    propertiesAccepted = watch.Accepted();
+  }
+  ++choices_;
 
   flags_ = static_cast<uint32_t>(dialog.options().toInt());
   pages_.SetFromPage(dialog.fromPage());
   pages_.SetToPage(dialog.toPage());
 
   const std::string name = DeviceNameInCapitals(QString::fromStdString(PrinterDeviceName(chosen)));
+  const bool samePrinter = name == DeviceNameInCapitals(QString::fromStdString(PrinterDeviceName(program)));
+  const QPageLayout before = program.pageLayout();
   if (PrintsToFile(chosen)) {
     UsePdfFile(program, chosen.outputFileName().toStdString());
-  } else if (name != DeviceNameInCapitals(QString::fromStdString(PrinterDeviceName(program)))) {
+  } else if (!samePrinter) {
     SelectInstalledPrinter(program, name);
+  }
+  const QPageSize paper = PaperAfterDialog(propertiesAccepted, samePrinter, before.pageSize(),
+                                           chosen.pageLayout().pageSize(), DefaultPaper(program));
+  if (propertiesAccepted) {
+    if (!program.setPageLayout(chosen.pageLayout())) UsePaper(program, paper);
+  } else {
+    UsePaper(program, paper);
+    if (samePrinter) program.setPageMargins(before.margins(), before.units());
   }
   TakeJobSettings(program, chosen);
   return name;
