@@ -17,6 +17,9 @@ constexpr int kDividerInset = 50;
 // Type sizes of the solution, as divisors of FontSize.
 constexpr double kSolutionNumberDivisor = 2;
 constexpr double kSolutionLetterDivisor = 2.5;
+// A solution drawn at a page's scale keeps its numbers smaller than its
+// letters, as the board on screen does, so the letters read first.
+constexpr double kPageSolutionNumberShare = 0.8;
 
 int HexCountOf(const BoardModel& board) { return std::clamp(board.HexCount, 0, kMaxHex); }
 
@@ -95,8 +98,9 @@ void DrawPrintBoard(DrawSurface& surface, const BoardModel& board, const PrintCo
   const int W = cell.W;
   const int H = cell.H;
   const double grow = scale / ModeScale(mode);
-  const double numberPoints = grow * (solution ? context.FontSize / kSolutionNumberDivisor : context.FontSize);
   const double letterPoints = grow * (solution ? context.FontSize / kSolutionLetterDivisor : context.FontSize);
+  double numberPoints = grow * (solution ? context.FontSize / kSolutionNumberDivisor : context.FontSize);
+  if (solution && scale != ModeScale(mode)) numberPoints = kPageSolutionNumberShare * letterPoints;
   const int outlinePen = solution ? 1 : 2 * context.BorderWidth;
   const BoardModel page = OnPage(board, x0, y0, cell);
 

@@ -91,7 +91,8 @@ void RenderPuzzle(DrawSurface& surface, const BoardModel& board, const PrintCont
 // given ones for the puzzle) in their slots. Type sizes grow with the
 // scale: at the mode's own scale, the numbers are FontSize points (half of
 // it for the solution) and the letters FontSize (FontSize / 2.5), each the
-// largest size up to that which fits its disc or slot.
+// largest size up to that which fits its disc or slot; a solution at
+// another scale has its numbers at 0.8 of its letters' size.
 void DrawPrintBoard(DrawSurface& surface, const BoardModel& board, const PrintContext& context,
                     int x0, int y0, int mode, double scale = 0);
 

@@ -46,7 +46,7 @@ class PropertiesWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show || watched == &dialog_) return false;
     auto* shown = qobject_cast<QDialog*>(watched);
-    if (!shown || !dialog_.isAncestorOf(shown) || watched->property(kWatched).toBool()) return false;
+    if (!shown || !OwnedByDialog(shown) || watched->property(kWatched).toBool()) return false;
     watched->setProperty(kWatched, true);
     connect(shown, &QDialog::accepted, this, [this] { accepted_ = true; });
     return false;
@@ -54,6 +54,13 @@ class PropertiesWatch : public QObject {
 
  private:
   static constexpr const char* kWatched = "qvPropertiesWatched";
+  // A window of the dialog's own (a window of its own, so not one that
+  // QWidget::isAncestorOf would count).
+  bool OwnedByDialog(const QObject* o) const {
+    for (; o; o = o->parent())
+      if (o == &dialog_) return true;
+    return false;
+  }
   QDialog& dialog_;
   bool accepted_ = false;
 };
