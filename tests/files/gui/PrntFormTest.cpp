@@ -162,7 +162,7 @@ TEST_F(PrntFormTest, TheRangeFieldTakesInputOnlyForARange) {
     offAtFirst = !field->isEnabled();
     qvtest::MouseClick(modal->findChild<QRadioButton*>("Option2"));
     onWithRange = field->isEnabled();
-    focused = field->hasFocus();
+    focused = modal->focusWidget() == field;  // the field the keys go to
     auto* current = modal->findChild<QRadioButton*>("Option1");
     qvtest::MouseClick(current, Qt::LeftButton, {}, QPoint(8, current->height() / 2));  // on its circle
     offAgain = !field->isEnabled();
