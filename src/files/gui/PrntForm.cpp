@@ -129,8 +129,16 @@ bool PrntForm::AskFileNameEachTime() const { return Check1->isChecked(); }
 void PrntForm::RangeChosen(bool chosen) {
   Text1->setEnabled(chosen);
   if (!chosen) return;
-  Text1->setFocus(Qt::OtherFocusReason);
-  Text1->selectAll();
+  // The keys go to the range once the radio button (chosen by an arrow key
+  // too) has taken the focus itself.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!Option2->isChecked()) return;
+        Text1->setFocus(Qt::OtherFocusReason);
+        Text1->selectAll();
+      },
+      Qt::QueuedConnection);
 }
 
 bool PrntForm::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +164,10 @@ TEST_F(PrntFormTest, TheRangeFieldTakesInputOnlyForARange) {
     offAtFirst = !field->isEnabled();
     qvtest::MouseClick(modal->findChild<QRadioButton*>("Option2"));
     onWithRange = field->isEnabled();
+    // The focus moves once the click is done.
+    QElapsedTimer waited;
+    waited.start();
+    while (modal->focusWidget() != field && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     focused = modal->focusWidget() == field;  // the field the keys go to
     auto* current = modal->findChild<QRadioButton*>("Option1");
     qvtest::MouseClick(current, Qt::LeftButton, {}, QPoint(8, current->height() / 2));  // on its circle
