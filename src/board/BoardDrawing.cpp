@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Contrast.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -111,9 +112,11 @@ void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardColou
     if (showAll == kShowAll || board.GivenCell[r][c] == 1) {
       letter = board.SolLetter[r][c];
       surface.SetPenColour(colours.Fixed);
+      surface.SetFontBold(true);
     } else if (board.UserLetter[r][c] != 0) {
       letter = board.UserLetter[r][c];
       surface.SetPenColour(colours.User);
+      surface.SetFontBold(false);
     }
     if (letter != 0) DrawLetterInSlot(surface, board, h, k, std::string(1, letter), band);
   }
@@ -157,7 +160,10 @@ BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board, doub
   BoardFontSizes sizes;
   // Every slot has the same size; the narrow corner columns decide.
   const TwipsBox slot = PlacesInCell(board, board.HexRow[1], board.HexCol[1], 0, 0).letterSlot;
+  // Bold letters are the wider: they decide the size of both weights.
+  surface.SetFontBold(true);
   sizes.letters = FitFont(surface, Alphabet(), letterPoints, slot.width, slot.height, false);
+  surface.SetFontBold(false);
   std::vector<std::string> numbers;
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) numbers.push_back(NumText(h));
   double cx = 0, cy = 0, radius = 0;
@@ -167,6 +173,16 @@ BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board, doub
                                   : FitFont(surface, numbers, numberPoints, diameter, diameter, true);
   surface.SetFont(face, canvas);
   return sizes;
+}
+
+Colour BoardInk(Colour wanted, const BoardColours& colours) {
+  return ShadeForContrast(wanted, colours.Fill, kReadableContrast);
+}
+
+BoardColours ReadableOnFill(BoardColours colours) {
+  for (Colour* c : {&colours.Fixed, &colours.User, &colours.Grid, &colours.Border})
+    *c = BoardInk(*c, colours);
+  return colours;
 }
 
 void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
@@ -238,9 +254,11 @@ void DrawBoard(DrawSurface& surface, const BoardModel& board, const BoardGeometr
   const double canvas = surface.FontSize();
   const BoardFontSizes sizes = FitBoardFonts(surface, board);
   surface.SetFont(face, sizes.letters);
+  surface.SetFontBold(true);
   const InkBox band = InkUnion(surface, Alphabet());
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h)
     DrawLetters(surface, board, colours, h, showAll, band);
+  surface.SetFontBold(false);
   surface.SetFont(face, sizes.numbers);
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h)
     DrawNumberOnDisc(surface, board, h, colours.Fill, colours.Grid, colours.Grid);
