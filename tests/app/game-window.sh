@@ -6,6 +6,10 @@
 #       list and its meanings, and the first LINES puzzles of the shipped
 #       file; with SCHEME also a configuration that names the scheme and
 #       those puzzles.
+#   qv_start_game_with_wm XCLOSE
+#       inside the X session: starts openbox, then, once it runs, the game
+#       from the current folder, and waits for the game's window; sets pid
+#       and wm, with a trap that ends both when the script exits.
 #   qv_wait_ended PID TENTHS
 #       waits up to TENTHS tenths of a second for the game to end; true when
 #       it has.
@@ -23,6 +27,16 @@ qv_program_copy() {
     printf '%s\r\n%s\r\n%s\r\nArial\r\n 1  10  0  255  0  128  16777215  2  0 \r\n \r\n \r\n \r\n \r\n \r\n' \
       "$scheme" "$dir/puzzles.txt" "$dir/english3.txt" > "$dir/quilvane.cfg"
   fi
+}
+
+qv_start_game_with_wm() {
+  local xclose="$1"
+  openbox --sm-disable >/dev/null 2>&1 & wm=$!
+  trap 'kill "$wm" 2>/dev/null || true' EXIT
+  "$xclose" "" wm 20
+  ./quilvane & pid=$!
+  trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+  "$xclose" "  Quilvane" wait 30
 }
 
 qv_wait_ended() {

@@ -22,12 +22,7 @@ set -euo pipefail
 cd "$work"
 . "$helpers"
 unset QT_QPA_PLATFORM
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
-"$xclose" "" wm 20
-./quilvane & pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-"$xclose" "  Quilvane" wait 30
+qv_start_game_with_wm "$xclose"
 main=$(xdotool search --sync --name '^  Quilvane$' | head -1)
 # The mean brightness of a window's screenshot, 0 to 1.
 brightness() {

@@ -26,12 +26,7 @@ cd "$work"
 unset QT_QPA_PLATFORM
 # No print scheduler: no installed printer, whatever the machine has.
 export CUPS_SERVER=/nonexistent/qvtest-no-scheduler.sock
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
-"$xclose" "" wm 20
-./quilvane & pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-"$xclose" "  Quilvane" wait 30
+qv_start_game_with_wm "$xclose"
 win=$(xdotool search --name "^  Quilvane$" | head -n 1)
 # File > Print Puzzle File (P), again until the print window opens: it
 # does once the start-up has counted the puzzle file.
