@@ -119,7 +119,7 @@ void Form1::PrintPuzzleAndSolutionCommand() {
   if (MsgboxA("Print current puzzle and its solution?", "vbquestion+vbyesno") != kYes) return;
   if (!ChoosePrinterForJob("puzzle")) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target, "puzzle", {true, false})) return;
+  if (!PreparePrintTarget(target, "puzzle", {.chosenNow = true})) return;
   std::string error;
   bool printed = false;
   {
@@ -194,14 +194,15 @@ void Form1::PrintPuzzleFileCommand() {
                              : PuzzlesPrintedMessage(result.printed));
     MsgboxA(report, "vbinformation+vbok");
   }
-  if (closePending_) close();
+  // The close box or Exit stopped it: now the window closes, or asks.
+  LeaveIfAsked();
 }
 
 void Form1::PrintCluesCommand() {
   if (MsgboxA("Print current clues to printer?", "vbquestion+vbyesno") != kYes) return;
   if (!ChoosePrinterForJob("clues")) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target, "clues", {true, false})) return;
+  if (!PreparePrintTarget(target, "clues", {.chosenNow = true})) return;
   bool printed = false;
   std::string error;
   {
