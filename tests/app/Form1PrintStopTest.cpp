@@ -42,7 +42,8 @@ class Form1PrintStopTest : public Form1Fixture {
 
   // The whole range 1 to kPuzzles, to `pdf`, with the report read; the
   // steps `during` answer what opens while it prints.
-  void PrintAll(QString& report, std::vector<ModalAnswer::Step> during = {}) {
+  void PrintAll(QString& report, std::vector<ModalAnswer::Step> during = {},
+                std::vector<ModalAnswer::Step> after = {}) {
     std::vector<ModalAnswer::Step> steps{[](QWidget* modal) {
                                            MouseClick(modal->findChild<QRadioButton*>("Option2"));
                                            modal->findChild<QLineEdit*>("Text1")->setText(
@@ -52,6 +53,7 @@ class Form1PrintStopTest : public Form1Fixture {
                                          TypeFileName(pdf)};
     steps.insert(steps.end(), during.begin(), during.end());
     steps.push_back(ReadAndClick(report, "Ok"));
+    steps.insert(steps.end(), after.begin(), after.end());
     ModalAnswer answer(steps);
     window->PrintPuzzleFileCommand();
     EXPECT_TRUE(answer.Done());
@@ -98,6 +100,15 @@ TEST_F(Form1PrintStopTest, TheCloseBoxStopsAndThenCloses) {
   PrintAll(report);
   ExpectStoppedAfterSomePages(report);
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Form1PrintStopTest, ExitStopsAndThenAsks) {
+  WhenPrinting([this] { window->ExitCommand(); });
+  QString report, question;
+  PrintAll(report, {}, {ReadAndClick(question, "No")});
+  ExpectStoppedAfterSomePages(report);
+  EXPECT_EQ(question, "Exit?");
+  EXPECT_TRUE(window->isVisible());  // answered No
 }
 
 TEST_F(Form1PrintStopTest, TheRecentFilesMenuSaysWhatIsRunning) {
