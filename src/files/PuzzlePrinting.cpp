@@ -52,6 +52,7 @@ RangePrintResult PrintPuzzleRange(DrawSurface& printer, const BoardModel& board,
   const int from = first < 1 ? 1 : first;
   const int to = last < puzCount ? last : puzCount;
   {
+    feedback.Status("Reading the puzzles to print ... (Escape stops)");
     RangeRecords records(context.PuzFile);
     PuzzleRecord record;
     for (int n = from; n <= to; ++n) {

@@ -88,12 +88,13 @@ TEST_F(PrintRangeTest, EachPageHoldsThePuzzleAndItsSolutionBelow) {
   EXPECT_LT(heading, highestSolution);
 }
 
-// Feedback that asks to stop once a number of pages have been reported.
+// Feedback that asks to stop once a number of pages have been reported
+// (the status of each page printed).
 class StopAfter : public qv::Feedback {
  public:
   explicit StopAfter(int pages) : pages_(pages) {}
   void Status(const std::string& text) override {
-    statuses.push_back(text);
+    if (text.rfind("Printing puzzle", 0) == 0) statuses.push_back(text);
   }
   bool CancelRequested() override { return static_cast<int>(statuses.size()) >= pages_; }
   std::vector<std::string> statuses;
