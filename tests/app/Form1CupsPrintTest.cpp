@@ -24,6 +24,7 @@
 #include "app/Form1Fixture.h"
 #include "common/Commands.h"
 #include "common/PdfReadBack.h"
+#include "platform/gui/Paper.h"
 #include "platform/gui/Printers.h"
 
 namespace {
@@ -249,6 +250,33 @@ TEST_F(Form1CupsPrintTest, OnePuzzleGoesThroughThePrinterDialogOntoTheQueuesPape
   const std::vector<fs::path> arrived = scheduler->WaitFor(since, "Puz# 1: puzzles.txt");
   ASSERT_EQ(arrived.size(), 1u) << "no PDF from the queue\n" << scheduler->Logs();
   ExpectReadablePages(arrived[0].string(), {612, 792}, 1);
+  std::error_code ec;
+  fs::remove(arrived[0], ec);
+}
+
+// A paper chosen earlier is the dialog's next preset, in its properties
+// too, and comes out of the queue.
+TEST_F(Form1CupsPrintTest, ThePrinterDialogOpensOnThePaperChosenLast) {
+  WritePuzzles(2);
+  Start();
+  ASSERT_TRUE(qv::UsePaper(window->Printer(), QPageSize(QPageSize::Legal)));
+  const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+  QString shownPaper;
+  ModalAnswer answer({qvtest::Click("Yes"), [&](QWidget* dialog) {
+                        ModalAnswer properties({[&](QWidget* window) {
+                          shownPaper = window->findChild<QComboBox*>("pageSizeCombo")->currentText();
+                          ClickCaption(window, "OK");
+                        }});
+                        ClickCaption(dialog, "Properties");
+                        EXPECT_TRUE(properties.Done());
+                        ClickCaption(dialog, "Print");
+                      }});
+  window->PrintPuzzleAndSolutionCommand();
+  ASSERT_TRUE(answer.Done());
+  EXPECT_TRUE(shownPaper.contains("Legal")) << shownPaper.toStdString();  // as the queue names it
+  const std::vector<fs::path> arrived = scheduler->WaitFor(since, "Puz# 1: puzzles.txt");
+  ASSERT_EQ(arrived.size(), 1u) << "no PDF from the queue\n" << scheduler->Logs();
+  ExpectReadablePages(arrived[0].string(), {612, 1008}, 1);
   std::error_code ec;
   fs::remove(arrived[0], ec);
 }

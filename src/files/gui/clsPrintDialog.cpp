@@ -1,6 +1,7 @@
 #include "files/gui/clsPrintDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -34,12 +35,16 @@ void Preset(QPrinter& dialogPrinter, const QPrinter& program) {
   dialogPrinter.setCopyCount(program.copyCount());
 }
 
-// Notices whether the player accepts the printer's properties (paper,
-// margins) within the dialog: that window of the dialog's own is watched
-// as it is shown.
+// The printer's properties within the dialog (paper, margins), a window of
+// the dialog's own, watched as it is shown: it opens on the paper the
+// program's printer has (the toolkit would show the printer's default),
+// and whether the player accepts it is noted.
 class PropertiesWatch : public QObject {
  public:
-  explicit PropertiesWatch(QDialog& dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+  PropertiesWatch(QDialog& dialog, const QString& programDevice, const QPageSize& paper)
+      : dialog_(dialog), programDevice_(programDevice), paper_(paper) {
+    qApp->installEventFilter(this);
+  }
   ~PropertiesWatch() override { qApp->removeEventFilter(this); }
   bool Accepted() const { return accepted_; }
 
@@ -49,6 +54,18 @@ class PropertiesWatch : public QObject {
     if (!shown || !OwnedByDialog(shown) || watched->property(kWatched).toBool()) return false;
     watched->setProperty(kWatched, true);
     connect(shown, &QDialog::accepted, this, [this] { accepted_ = true; });
+    // Only for the program's own printer: another one opens on its own paper.
+    const auto* printers = dialog_.findChild<QComboBox*>("printers");
+    auto* sizes = shown->findChild<QComboBox*>("pageSizeCombo");
+    if (printers && sizes && printers->currentText() == programDevice_) {
+      for (int i = 0; i < sizes->count(); ++i) {
+        const QVariant item = sizes->itemData(i);
+        if (item.canConvert<QPageSize>() && item.value<QPageSize>().isEquivalentTo(paper_)) {
+          sizes->setCurrentIndex(i);
+          break;
+        }
+      }
+    }
     return false;
   }
 
@@ -62,6 +79,8 @@ class PropertiesWatch : public QObject {
     return false;
   }
   QDialog& dialog_;
+  QString programDevice_;
+  QPageSize paper_;
   bool accepted_ = false;
 };
 
@@ -116,7 +135,8 @@ std::string clsPrintDialog::ShowPrinter() {
   }
   bool propertiesAccepted = false;
   {
-    PropertiesWatch watch(dialog);
+    PropertiesWatch watch(dialog, QString::fromStdString(PrinterDeviceName(program)),
+                          program.pageLayout().pageSize());
     if (dialog.exec() != QDialog::Accepted) return {};
     propertiesAccepted = watch.Accepted();
   }

@@ -90,11 +90,14 @@ TEST_F(ClsPrintDialogTest, ThePaperIsKeptUnlessAnotherIsPicked) {
   EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::Letter);
   EXPECT_EQ(dialog.Choices(), before + 1);
 
-  // Picked in the dialog's properties: that paper, on every later page.
-  Show({[](QWidget* modal) {
-    ModalAnswer properties({[](QWidget* window) {
+  // Picked in the dialog's properties (which open on the paper the printer
+  // has): that paper, on every later page.
+  QString shownPaper;
+  Show({[&](QWidget* modal) {
+    ModalAnswer properties({[&](QWidget* window) {
       auto* sizes = window->findChild<QComboBox*>("pageSizeCombo");
       ASSERT_NE(sizes, nullptr);
+      shownPaper = sizes->currentText();
       const int legal = sizes->findText(QPageSize(QPageSize::Legal).name());
       ASSERT_GE(legal, 0);
       sizes->setCurrentIndex(legal);
@@ -104,6 +107,7 @@ TEST_F(ClsPrintDialogTest, ThePaperIsKeptUnlessAnotherIsPicked) {
     EXPECT_TRUE(properties.Done());
     qvtest::ClickCaption(modal, "Print");
   }});
+  EXPECT_EQ(shownPaper, QPageSize(QPageSize::Letter).name());
   EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::Legal);
   EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);  // kept as it was
 
