@@ -6,10 +6,10 @@
 #       list and its meanings, and the first LINES puzzles of the shipped
 #       file; with SCHEME also a configuration that names the scheme and
 #       those puzzles.
-#   qv_start_game_with_wm XCLOSE
-#       inside the X session: starts openbox, then, once it runs, the game
-#       from the current folder, and waits for the game's window; sets pid
-#       and wm, with a trap that ends both when the script exits.
+#   qv_start_with_wm XCLOSE [ERRORS]
+#       inside the X session, in the program folder: starts openbox and the
+#       game (its error output to the file ERRORS), sets qv_wm and qv_pid,
+#       ends both when the shell exits, and waits for the game's window.
 #   qv_wait_ended PID TENTHS
 #       waits up to TENTHS tenths of a second for the game to end; true when
 #       it has.
@@ -29,13 +29,14 @@ qv_program_copy() {
   fi
 }
 
-qv_start_game_with_wm() {
-  local xclose="$1"
-  openbox --sm-disable >/dev/null 2>&1 & wm=$!
-  trap 'kill "$wm" 2>/dev/null || true' EXIT
+qv_start_with_wm() {
+  local xclose="$1" errors="${2:-/dev/stderr}"
+  unset QT_QPA_PLATFORM
+  openbox --sm-disable >/dev/null 2>&1 & qv_wm=$!
+  trap 'kill "$qv_wm" 2>/dev/null || true' EXIT
   "$xclose" "" wm 20
-  ./quilvane & pid=$!
-  trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+  ./quilvane 2> "$errors" & qv_pid=$!
+  trap 'kill "$qv_pid" "$qv_wm" 2>/dev/null || true' EXIT
   "$xclose" "  Quilvane" wait 30
 }
 

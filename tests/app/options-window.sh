@@ -22,7 +22,12 @@ set -euo pipefail
 cd "$work"
 . "$helpers"
 unset QT_QPA_PLATFORM
-qv_start_game_with_wm "$xclose"
+openbox --sm-disable >/dev/null 2>&1 & wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+"$xclose" "" wm 20
+./quilvane & pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+"$xclose" "  Quilvane" wait 30
 main=$(xdotool search --sync --name '^  Quilvane$' | head -1)
 # The mean brightness of a window's screenshot, 0 to 1.
 brightness() {

@@ -23,10 +23,9 @@ cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 cd "$work"
 . "$helpers"
-unset QT_QPA_PLATFORM
 # No print scheduler: no installed printer, whatever the machine has.
 export CUPS_SERVER=/nonexistent/qvtest-no-scheduler.sock
-qv_start_game_with_wm "$xclose"
+qv_start_with_wm "$xclose"
 win=$(xdotool search --name "^  Quilvane$" | head -n 1)
 # File > Print Puzzle File (P), again until the print window opens: it
 # does once the start-up has counted the puzzle file.
@@ -63,9 +62,9 @@ done
 import -window root "$out"
 xdotool windowactivate --sync "$(xdotool search --name "^Quilvane$" | head -n 1)" >/dev/null 2>&1 || true
 xdotool key Return
-qv_close_game "$xclose" "$pid"
+qv_close_game "$xclose" "$qv_pid"
 trap - EXIT
-kill "$wm" 2>/dev/null || true
+kill "$qv_wm" 2>/dev/null || true
 INNER
 export work xclose out helpers puzzles
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/run.sh"

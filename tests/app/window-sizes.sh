@@ -24,8 +24,13 @@ set -euo pipefail
 cd "$work"
 . "$helpers"
 unset QT_QPA_PLATFORM
+openbox --sm-disable >/dev/null 2>&1 & wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+"$xclose" "" wm 20
 if [ "$mode" = scaled ]; then export QT_SCALE_FACTOR=2; fi
-qv_start_game_with_wm "$xclose"
+./quilvane & pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+"$xclose" "  Quilvane" wait 30
 sleep 3
 "$xclose" "  Quilvane" geometry 5 > "$out.design.geometry"
 if [ "$mode" = maximise ]; then
