@@ -31,7 +31,7 @@ const Command kCommands[] = {
      "build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--offensive FILE] "
      "[--count-per-size N] [--jobs J]",
      qvtool::RunBuildData},
-    {"print", "print FILE [--range A-B] --pdf OUT.pdf", qvtool::RunPrint},
+    {"print", "print FILE [--range A-B] [--paper a4|letter|legal] --pdf OUT.pdf", qvtool::RunPrint},
     {"picture", "picture FILE N [--solution] --png OUT.png", qvtool::RunPicture},
     {"clues", "clues FILE N --out OUT.txt [--meanings FILE]", qvtool::RunClues},
     {"commonness", "commonness --dict FILE --wordnet DIR --out FILE [--lists FILE,...]",
