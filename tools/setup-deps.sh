@@ -18,6 +18,9 @@ packages=(
   xvfb xauth libx11-dev imagemagick openbox
   cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
   clang libclang-rt-14-dev
+  # The screen-reader test: a session bus of its own, the AT-SPI bus and
+  # registry, and the AT-SPI client library for Python.
+  dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
   # Packaging: the icon's PNG, the desktop entry and metainfo validators,
   # dpkg-shlibdeps for the package's dependencies.
   librsvg2-bin desktop-file-utils appstream dpkg-dev

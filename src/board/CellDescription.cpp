@@ -1,5 +1,8 @@
 #include "board/CellDescription.h"
 
+#include <array>
+
+#include "board/BoardDrawing.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -41,6 +44,32 @@ OutsidePlace OutsideOf(const BoardModel& b, int row, int col) {
   return {};
 }
 
+// "given N, D and E" for the given cells of a word (cell numbers, 0 for an
+// empty place), in their order; "" when none is given.
+std::string GivenLetters(const BoardModel& b, const std::array<int, 7>& cells) {
+  std::vector<std::string> letters;
+  for (int k = 1; k <= kInsideLetters; ++k) {
+    const int cell = cells[k];
+    if (cell == 0 || b.GivenCell[b.CellRow[cell]][b.CellCol[cell]] != 1) continue;
+    letters.push_back(std::string(1, b.SolOfCell(cell)));
+  }
+  if (letters.empty()) return "";
+  std::string text = "given " + letters[0];
+  for (size_t i = 1; i < letters.size(); ++i) text += (i + 1 == letters.size() ? " and " : ", ") + letters[i];
+  return text;
+}
+
+std::string InsideClueLine(const BoardModel& b, int h) { return "Inside clue: " + PlainClueText(b.ClueText[2 * h]); }
+
+std::string OutsideClueLine(const BoardModel& b, int outsideHex) {
+  return outsideHex == 0 ? "" : "Outside clue: " + PlainClueText(b.ClueText[2 * outsideHex - 1]);
+}
+
+std::string Lines(const std::string& first, const std::string& second) {
+  if (first.empty() || second.empty()) return first + second;
+  return first + "\n" + second;
+}
+
 }  // namespace
 
 std::vector<CellPlace> LetterCells(const BoardModel& b) {
@@ -68,21 +97,56 @@ std::string ShownLetter(const BoardModel& b, int row, int col) {
 std::string CellName(const BoardModel& b, int row, int col) {
   if (!IsLetterCell(b, row, col)) return "";
   const std::string letter = ShownLetter(b, row, col);
-  std::string name = "Hexagon " + NumText(b.HexAt[row][col]) + ", inside word, letter " +
-                     NumText(InsideK(b, row, col)) + " of " + NumText(kInsideLetters) + ": " +
-                     (letter.empty() ? "empty" : letter);
-  if (b.GivenCell[row][col] == 1) name += ", given";
+  const int h = b.HexAt[row][col];
+  const bool given = b.GivenCell[row][col] == 1;
+  std::string name = "Hexagon " + NumText(h) + ", inside word, letter " + NumText(InsideK(b, row, col)) +
+                     " of " + NumText(kInsideLetters) + ": " + (letter.empty() ? "empty" : letter);
+  // A given cell is one of the given letters itself.
+  const std::string insideGiven = given ? "given" : GivenLetters(b, b.InsideCell[h]);
+  if (!insideGiven.empty()) name += ", " + insideGiven;
   const OutsidePlace out = OutsideOf(b, row, col);
   if (out.hex == 0) return name + "; in no outside word";
-  return name + "; outside word of hexagon " + NumText(out.hex) + ", letter " + NumText(out.letter) +
-         " of " + NumText(out.length);
+  name += "; outside word of hexagon " + NumText(out.hex) + ", letter " + NumText(out.letter) + " of " +
+          NumText(out.length);
+  const std::string outsideGiven = given ? "" : GivenLetters(b, b.OutsideCell[out.hex]);
+  return outsideGiven.empty() ? name : name + ", " + outsideGiven;
 }
 
 std::string CellClues(const BoardModel& b, int row, int col) {
   if (!IsLetterCell(b, row, col)) return "";
-  const int h = b.HexAt[row][col];
-  return "Inside clue: " + PlainClueText(b.ClueText[2 * h]) + "\nOutside clue: " +
-         PlainClueText(b.ClueText[2 * h - 1]);
+  return Lines(InsideClueLine(b, b.HexAt[row][col]), OutsideClueLine(b, OutsideOf(b, row, col).hex));
+}
+
+std::string NewCellClues(const BoardModel& b, int fromRow, int fromCol, int row, int col) {
+  if (!IsLetterCell(b, row, col)) return "";
+  if (!IsLetterCell(b, fromRow, fromCol) || b.HexAt[fromRow][fromCol] != b.HexAt[row][col])
+    return CellClues(b, row, col);
+  if (fromRow == row && fromCol == col) return "";
+  return OutsideClueLine(b, OutsideOf(b, row, col).hex);
+}
+
+std::string NotRightText(const BoardModel& b) {
+  const auto right = HexagonsRight(b);
+  std::vector<std::string> parts;  // single hexagons and runs
+  int wrong = 0;
+  for (int h = 1; h <= b.HexCount; ++h) {
+    if (right[h]) continue;
+    int last = h;
+    while (last + 1 <= b.HexCount && !right[last + 1]) ++last;
+    wrong += last - h + 1;
+    if (last - h >= 2) {
+      parts.push_back(NumText(h) + " to " + NumText(last));
+    } else {
+      for (int i = h; i <= last; ++i) parts.push_back(NumText(i));
+    }
+    h = last;
+  }
+  if (wrong == 0) return "";
+  if (wrong == b.HexCount) return "Not done yet: no hexagon is right";
+  std::string list = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i) list += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return "Not done yet: " + std::string(wrong == 1 ? "hexagon " : "hexagons ") + list +
+         (wrong == 1 ? " is" : " are") + " not right";
 }
 
 std::string PlainClueText(const std::string& clue) {

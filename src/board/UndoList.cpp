@@ -15,8 +15,10 @@ void UndoList::PushUndo(const BoardModel& board, int row, int col) {
   entries_.push_front(UndoEntry(row, col, previous));
 }
 
-bool UndoList::Undo(BoardModel& board) {
+bool UndoList::Undo(BoardModel& board, int* rowOut, int* colOut) {
   if (entries_.empty()) return false;
+  if (rowOut) *rowOut = 0;
+  if (colOut) *colOut = 0;
   const std::string entry = entries_.front();
   entries_.pop_front();
 
@@ -30,6 +32,8 @@ bool UndoList::Undo(BoardModel& board) {
   // dropped without touching the board.
   if (row < 0 || row > kGridRowLimit || col < 0 || col > kGridColLimit) return true;
   board.UserLetter[row][col] = letter.empty() ? 0 : letter[0];
+  if (rowOut) *rowOut = static_cast<int>(row);
+  if (colOut) *colOut = static_cast<int>(col);
   return true;
 }
 

@@ -15,8 +15,9 @@ class UndoList {
   // Records (row, col) and its present entry, before the entry changes.
   void PushUndo(const BoardModel& board, int row, int col);
   // Puts the newest recorded letter back and removes that entry; false when
-  // the list is empty.
-  bool Undo(BoardModel& board);
+  // the list is empty. The cell put back goes to *row, *col where given (0, 0
+  // for an entry that points nowhere on the board).
+  bool Undo(BoardModel& board, int* row = nullptr, int* col = nullptr);
   void Clear() { entries_.clear(); }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }

@@ -106,44 +106,52 @@ QRect BoardCanvas::FocusFrameRect() const {
   return rect().intersected(QRect(-pos(), p->size()));
 }
 
-void BoardCanvas::SetItems(std::vector<CanvasItem> items) {
-  if (items.size() != items_.size()) {
-    // Another board: the items are new.
-    items_ = std::move(items);
-    if (current_ >= static_cast<int>(items_.size())) current_ = -1;
-    QAccessibleEvent event(this, QAccessible::ObjectReorder);
-    Tell(event);
-    return;
-  }
-  std::vector<CanvasItem> old = std::move(items_);
-  items_ = std::move(items);
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const int index = static_cast<int>(i);
-    if (items_[i].name != old[i].name) TellItem(this, QAccessible::NameChanged, index);
-    if (items_[i].description != old[i].description) TellItem(this, QAccessible::DescriptionChanged, index);
-    if (items_[i].value != old[i].value) {
-      QAccessibleValueChangeEvent event(this, items_[i].value);
-      event.setChild(index);
-      Tell(event);
+void BoardCanvas::SetItems(std::vector<CanvasItem> items, int current) {
+  if (current < -1 || current >= static_cast<int>(items.size())) current = -1;
+  const bool sameItems = items.size() == items_.size();
+  auto* access = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this));
+  bool currentRenewed = false;
+  if (!sameItems) {
+    if (access) access->ForgetItems();
+    currentRenewed = true;
+  } else {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const CanvasItem& now = items[i];
+      const CanvasItem& was = items_[i];
+      if (now.name == was.name && now.description == was.description && now.value == was.value) continue;
+      if (access) access->ForgetItem(static_cast<int>(i));
+      if (static_cast<int>(i) == current) currentRenewed = true;
     }
   }
+  items_ = std::move(items);
+  const bool moved = current != current_;
+  current_ = current;
+  if (moved || (currentRenewed && current_ >= 0)) TellCurrent();
 }
 
 void BoardCanvas::SetCurrentItem(int index) {
   if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
   if (index == current_) return;
   current_ = index;
+  TellCurrent();
+}
+
+void BoardCanvas::TellCurrent() {
   if (current_ >= 0) {
     TellItem(this, QAccessible::Selection, current_);
-    if (hasFocus() && !focusArriving_) AnnounceCurrent();
   } else {
     QAccessibleEvent event(this, QAccessible::SelectionRemove);
     Tell(event);
   }
+  if (hasFocus() && !focusArriving_) AnnounceCurrent();
 }
 
 void BoardCanvas::AnnounceCurrent() {
-  if (current_ < 0) return;
+  if (current_ < 0) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    Tell(event);
+    return;
+  }
   TellItem(this, QAccessible::Focus, current_);
 }
 
@@ -233,7 +241,7 @@ void BoardCanvas::focusInEvent(QFocusEvent* event) {
   // Told once Qt has told that the canvas took the focus, which it does
   // after this event: the cell is what the player hears last.
   QTimer::singleShot(0, this, [this] {
-    if (hasFocus()) AnnounceCurrent();
+    if (hasFocus() && current_ >= 0) AnnounceCurrent();
   });
   update();
 }

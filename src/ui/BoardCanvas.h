@@ -54,10 +54,22 @@ class BoardCanvas : public QWidget {
   // canvas inside its parent.
   QRect FocusFrameRect() const;
 
-  // The items and the current one (-1 for none). Changed names, values and
-  // descriptions are told item by item; a new current item takes the focus
-  // when the canvas has it.
-  void SetItems(std::vector<CanvasItem> items);
+  // The items and the current one (-1 for none), told together.
+  //
+  // An item whose name, description or value changed becomes a new object
+  // to assistive technology: the old one is gone, so a screen reader that
+  // kept it finds it gone instead of reading what it said before, and no
+  // event goes out per item (a new puzzle changes every cell, and a screen
+  // reader drowned in events drops the ones that matter). Only where an
+  // item is is told in place.
+  //
+  // A new current item is selected and, while the canvas has the focus,
+  // focused; the current item changed in place is focused once more, as the
+  // new object it is, so that a screen reader speaks it again (a letter
+  // typed into the cell). No current item while the canvas has the focus:
+  // the canvas itself is focused.
+  void SetItems(std::vector<CanvasItem> items, int current);
+  void SetItems(std::vector<CanvasItem> items) { SetItems(std::move(items), current_); }
   const std::vector<CanvasItem>& Items() const { return items_; }
   void SetCurrentItem(int index);
   int CurrentItem() const { return current_; }
@@ -90,8 +102,11 @@ class BoardCanvas : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  // Tells assistive technology that the current item has the focus.
+  // Tells assistive technology that the current item has the focus (the
+  // canvas itself without one).
   void AnnounceCurrent();
+  // Tells the current item selected and, with the focus, focused.
+  void TellCurrent();
 
   PainterSurface surface_;
   QRect marker_;

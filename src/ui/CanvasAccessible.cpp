@@ -1,5 +1,7 @@
 #include "ui/CanvasAccessible.h"
 
+#include <utility>
+
 #include "ui/BoardCanvas.h"
 
 namespace qv {
@@ -37,8 +39,8 @@ class CanvasItemAccessible : public QAccessibleInterface {
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const QRect r = canvas_->Items()[index_].rect;
-    return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
+    const QRect r = canvas_->Items()[index_].rect.intersected(canvas_->FocusFrameRect());
+    return r.isEmpty() ? QRect() : QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
@@ -114,6 +116,24 @@ QAccessibleInterface* CanvasAccessible::childAt(int x, int y) const {
   for (int i = 0; i < childCount(); ++i)
     if (items[i].rect.contains(at)) return child(i);
   return nullptr;
+}
+
+QRect CanvasAccessible::rect() const {
+  const QRect inView = Canvas()->FocusFrameRect();
+  return QRect(Canvas()->mapToGlobal(inView.topLeft()), inView.size());
+}
+
+void CanvasAccessible::ForgetItem(int index) {
+  const auto found = children_.find(index);
+  if (found == children_.end()) return;
+  const QAccessible::Id id = found.value();
+  children_.erase(found);
+  QAccessible::deleteAccessibleInterface(id);
+}
+
+void CanvasAccessible::ForgetItems() {
+  const QHash<int, QAccessible::Id> old = std::exchange(children_, {});
+  for (QAccessible::Id id : old) QAccessible::deleteAccessibleInterface(id);
 }
 
 QAccessibleInterface* CanvasAccessible::focusChild() const {

@@ -3,9 +3,11 @@
 //
 // A board: a canvas whose children are its items (the letter cells), each
 // a cell named by what it is and holds ("Hexagon 5, inside word, letter 3
-// of 6: empty; ..."), with its letter as value and its hexagon's clues as
+// of 6: empty; ..."), with its letter as value and its clues as
 // description. The current item (the selected cell) is the selected child,
-// and the focused one while the canvas has the focus.
+// and the focused one while the canvas has the focus. Where the canvas and
+// its cells are is the part of them in view: a board larger than its
+// viewport does not reach beyond it, and a cell out of view is invisible.
 //
 // A text page (the clue page): static text whose value is the page's plain
 // text, also readable through the text interface.
@@ -29,6 +31,7 @@ class CanvasAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
   QAccessibleInterface* focusChild() const override;
+  QRect rect() const override;
   void* interface_cast(QAccessible::InterfaceType t) override;
 
   // The text interface, read-only, of a text page.
@@ -47,6 +50,12 @@ class CanvasAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
   BoardCanvas* Canvas() const;
+
+  // Drops the object of item `index` (or of every item): the next one
+  // asked for is a new object, under a new identity; a client still holding
+  // the old one finds it gone.
+  void ForgetItem(int index);
+  void ForgetItems();
 
  private:
   mutable QHash<int, QAccessible::Id> children_;

@@ -19,13 +19,15 @@ constexpr double kShrinkStep = 0.5;
 constexpr double kSmallestPoints = 6;
 
 constexpr int kFocusFrameWidth = 2;  // pixels
+// The least time between two changes of the spoken name told.
+constexpr int kSpokenGapMs = 1000;
 
 int Advance(const QFont& font, const QString& text, const QWidget* w) {
   return QFontMetrics(font, w).horizontalAdvance(text);
 }
 
-// The label to assistive technology: static text named by its accessible
-// name, else its whole text; a push button while it is clickable (the
+// The label to assistive technology: static text named by its spoken name
+// (see SpokenName); a push button while it is clickable (the
 // interface lives as long as the label, so it asks each time).
 class FitLabelAccessible : public QAccessibleWidget {
  public:
@@ -37,7 +39,7 @@ class FitLabelAccessible : public QAccessibleWidget {
     return Label()->Clickable() ? QAccessible::Button : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->FullText();
+    if (t == QAccessible::Name) return Label()->SpokenName();
     return QAccessibleWidget::text(t);
   }
   QStringList actionNames() const override {
@@ -56,8 +58,9 @@ class FitLabelAccessible : public QAccessibleWidget {
       if (label) emit label->clicked();
     });
   }
+  // Space and Enter, as on every button: no shortcut of its own.
   QStringList keyBindingsForAction(const QString& name) const override {
-    if (name == pressAction()) return {QStringLiteral("Space"), QStringLiteral("Return")};
+    if (name == pressAction()) return {};
     return QAccessibleWidget::keyBindingsForAction(name);
   }
 };
@@ -76,23 +79,46 @@ FitLabel::FitLabel(Fit fit, QWidget* parent) : QLabel(parent), fit_(fit), baseFo
     return true;
   }();
   (void)installed;
+  spokenGap_ = new QTimer(this);
+  spokenGap_->setSingleShot(true);
+  spokenGap_->setInterval(kSpokenGapMs);
+  connect(spokenGap_, &QTimer::timeout, this, [this] {
+    if (spokenPending_ && SpokenName() != toldName_) TellSpokenName();
+    spokenPending_ = false;
+  });
 }
 
 void FitLabel::SetSpokenFormat(const QString& format) {
   spokenFormat_ = format;
+  // A label without an accessible name tells assistive technology of every
+  // new text itself; this one tells its spoken name instead.
+  setAccessibleName(format);
   UpdateSpokenName();
+}
+
+QString FitLabel::SpokenName() const {
+  if (spokenFormat_.isEmpty()) return accessibleName().isEmpty() ? full_ : accessibleName();
+  if (!full_.isEmpty()) return spokenFormat_.arg(full_);
+  QString name = QString(spokenFormat_).remove(QStringLiteral("%1")).trimmed();
+  if (name.endsWith(':')) name.chop(1);
+  return name;
 }
 
 void FitLabel::UpdateSpokenName() {
   if (spokenFormat_.isEmpty()) return;
-  QString name;
-  if (full_.isEmpty()) {
-    name = QString(spokenFormat_).remove(QStringLiteral("%1")).trimmed();
-    if (name.endsWith(':')) name.chop(1);
-  } else {
-    name = spokenFormat_.arg(full_);
+  if (SpokenName() == toldName_) return;
+  if (spokenGap_->isActive()) {
+    spokenPending_ = true;
+    return;
   }
-  if (name != accessibleName()) setAccessibleName(name);
+  TellSpokenName();
+}
+
+void FitLabel::TellSpokenName() {
+  toldName_ = SpokenName();
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+  spokenGap_->start();
 }
 
 void FitLabel::SetClickable(bool clickable) {

@@ -12,13 +12,19 @@
 // through QLabel::setText is taken as the whole text too.
 //
 // Its accessible name can say what the label is ("Puzzle size 22" for a
-// label showing "22"), kept up to date with the text. A clickable label
+// label showing "22"), kept up to date with the text. A change of it is
+// told to assistive technology at most once a second: a status line that a
+// long operation changes many times a second (a puzzle creation) tells its
+// first text at once and then the latest one a second later, rather than
+// every step. A clickable label
 // acts as a button: a click with the left button, or Space or Enter while
 // it has the keyboard focus (Tab reaches it), raises clicked(); it shows a
 // focus frame in its text colour, and assistive technology sees a push
 // button whose press action clicks it.
 
 #include <QLabel>
+
+class QTimer;
 
 namespace qv {
 
@@ -38,8 +44,10 @@ class FitLabel : public QLabel {
   // The accessible name: the format with %1 replaced by the whole text
   // ("Status: %1"); a label without text is named by the format alone,
   // without the trailing colon ("Status"). An empty format leaves the
-  // accessible name alone.
+  // accessible name alone: the label's accessibleName(), else its text.
   void SetSpokenFormat(const QString& format);
+  // The name assistive technology reads.
+  QString SpokenName() const;
 
   void SetClickable(bool clickable);
   bool Clickable() const { return clickable_; }
@@ -59,6 +67,7 @@ class FitLabel : public QLabel {
  private:
   void Refit();
   void UpdateSpokenName();
+  void TellSpokenName();
   int Room() const;
 
   Fit fit_;
@@ -68,6 +77,9 @@ class FitLabel : public QLabel {
   QFont baseFont_;  // the font given from outside; Shrink draws smaller
   bool fitting_ = false;
   QString spokenFormat_;
+  QString toldName_;        // the spoken name last told
+  bool spokenPending_ = false;  // a change waits for the next telling
+  QTimer* spokenGap_ = nullptr;
   bool clickable_ = false;
 };
 

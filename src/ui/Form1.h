@@ -15,6 +15,7 @@
 #include "files/ClueLayout.h"
 #include "platform/EventYield.h"
 #include "platform/Feedback.h"
+#include "ui/BoardSpeech.h"
 #include "ui/GameState.h"
 
 class QAction;
@@ -154,10 +155,20 @@ class Form1 : public QMainWindow, private Feedback {
   // the labels and the canvases are called, and what the board and the
   // clue page tell assistive technology.
   void BuildAccessibility();
-  // Hands the board's cells and the selection over to the canvas.
-  void TellBoard();
+  // Hands the board's cells and the selection over to the canvas (with
+  // solutionShown, the solution letters the board shows while held).
+  void TellBoard(bool solutionShown = false);
   void TellSelection();
   void TellPuzzlePosition();
+  // Tells a screen reader the puzzle now on the board: "Puzzle 8 of 20000,
+  // 7 hexagons", or `what` instead of its position ("Puzzle created").
+  void AnnouncePuzzle(const std::string& what = std::string());
+  // Tells a screen reader the size the next puzzle is created with.
+  void AnnounceSize();
+  // After an undo restored (row, col) of the board `before`: tells a screen
+  // reader the cell with its letter, unless the board, which has the focus
+  // on that cell, tells it already.
+  void TellUndone(const BoardModel& before, int row, int col);
   // The canvas took the keyboard focus: from the keyboard, with nothing
   // selected, the first open cell is selected.
   void CanvasFocused(Qt::FocusReason reason);
@@ -315,6 +326,9 @@ class Form1 : public QMainWindow, private Feedback {
   bool firstShow_ = true;
   int pendingScreenFits_ = 0;  // fits to the screen still to come after the first show
   QSize startClient_;         // the client size the window starts with
+
+  BoardSpeech speech_;        // the board as a screen reader tells it
+  bool solutionShown_ = false;
 
   std::unique_ptr<MsgForm> msgForm_;
   std::unique_ptr<PuzzleGrader> grader_;  // made on first use

@@ -12,13 +12,12 @@
 #include "ui/BoardCanvas.h"
 #include "ui/FitLabel.h"
 #include "ui/Form1.h"
+#include "platform/gui/controls/Announce.h"
 #include "platform/gui/controls/BoxControl.h"
 
 namespace qv {
 
 namespace {
-
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
 
 // Reasons the focus comes by from the keyboard.
 bool FromKeyboard(Qt::FocusReason reason) {
@@ -54,6 +53,7 @@ void Form1::BuildAccessibility() {
       "Arrow keys move between the cells, a letter fills the selected cell, full stop or Escape "
       "clears it");
   picinner->setAccessibleName("Clues");
+  UpdateRecentMenu();  // no hidden entries in the menu
   List2a->setAccessibleName("Solution: inside words");
   List2b->setAccessibleName("Solution: outside words");
 }
@@ -65,26 +65,33 @@ void Form1::TellPuzzlePosition() {
                                         : QStringLiteral("No puzzle"));
 }
 
-void Form1::TellBoard() {
-  const BoardModel& b = state_.board;
-  std::vector<CanvasItem> items;
-  if (b.BoardSize > 0) {
-    const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
-    for (const CellPlace& c : LetterCells(b)) {
-      const QRect rect(qRound(b.CellX[c.row][c.col] / tx), qRound(b.CellY[c.row][c.col] / ty),
-                       qRound(b.CellW / tx), qRound(b.CellH / ty));
-      items.push_back({Latin1(CellName(b, c.row, c.col)), Latin1(CellClues(b, c.row, c.col)),
-                       Latin1(ShownLetter(b, c.row, c.col)), rect});
-    }
-  }
-  Picture1->SetItems(std::move(items));
-  TellSelection();
+void Form1::AnnouncePuzzle(const std::string& what) {
+  const PuzzleState& p = state_.puzzle;
+  const QString lead = what.empty() ? "Puzzle " + QString::number(p.PuzNo) + " of " + QString::number(p.PuzCount)
+                                    : QString::fromStdString(what);
+  Announce(this, lead + ", " + QString::number(state_.board.BoardSize) + " hexagons");
 }
 
-void Form1::TellSelection() {
-  const BoardModel& b = state_.board;
-  Picture1->SetCurrentItem(b.CurRow > 0 ? LetterCellIndex(b, b.CurRow, b.CurCol) : -1);
+void Form1::AnnounceSize() {
+  Announce(this, Label3->SpokenName());
 }
+
+void Form1::TellUndone(const BoardModel& before, int row, int col) {
+  const BoardModel& b = state_.board;
+  if (!b.InGrid(row, col) || b.HexAt[row][col] < 1) return;
+  const bool toldByBoard = Picture1->hasFocus() && row == b.CurRow && col == b.CurCol &&
+                           before.UserLetter[row][col] != b.UserLetter[row][col];
+  if (!toldByBoard) Announce(this, "Undone: " + QString::fromLatin1(CellName(b, row, col).c_str()));
+}
+
+void Form1::TellBoard(bool solutionShown) {
+  solutionShown_ = solutionShown;
+  BoardSpeech::Told told =
+      speech_.Tell(state_.board, solutionShown, ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY());
+  Picture1->SetItems(std::move(told.items), told.current);
+}
+
+void Form1::TellSelection() { TellBoard(solutionShown_); }
 
 bool Form1::SelectForKeys() {
   if (Busy() || state_.board.BoardSize < 0) return false;

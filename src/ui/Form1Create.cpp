@@ -144,6 +144,7 @@ void Form1::AdvanceSizeLabel() {
     default: break;
   }
   Label3->SetFullText(QString::fromStdString(NumText(n)));
+  AnnounceSize();
 }
 
 std::string Form1::TempPuzzleFile() const {
@@ -211,6 +212,7 @@ void Form1::CreatePuzzleRound(const std::vector<std::string>& words) {
   ShowClues();
   SetStatus("Puzzle created ...");
   SetBusy(false);
+  AnnouncePuzzle("Puzzle created");
   LeaveIfAsked();
 }
 

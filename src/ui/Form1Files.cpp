@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "files/PuzzleFiles.h"
@@ -31,6 +32,12 @@ void Form1::UpdateRecentMenu() {
     mnuoldfiles[i]->setVisible(state_.recent.Shown(i));
   }
   mnuoldfiles[5]->setVisible(state_.recent.SeparatorShown());
+  // Only the entries shown stand in the menu: a screen reader lists every
+  // entry of a menu, hidden or not.
+  for (QAction* a : mnuoldfiles) {
+    mnumain->removeAction(a);
+    if (a->isVisible()) mnumain->insertAction(mnuhelp, a);
+  }
 }
 
 void Form1::AddRecentFile(const std::string& path) {
@@ -59,6 +66,7 @@ void Form1::LoadPuzzleFileCommand() {
       DrawBoard(0);
       ShowClues();
       SetStatus("Puzzle file read");
+      AnnouncePuzzle();
     }
   }
   AddRecentFile(path);
@@ -100,6 +108,7 @@ void Form1::StepCommand(int index, int button) {
     SetStatus("Puzzle read");
     DrawBoard(0);
     ShowClues();
+    AnnouncePuzzle();
   }
 }
 
@@ -123,10 +132,11 @@ void Form1::OpenRecentFile(int index) {
     }
     state_.puzzle.PuzCount = n;
     int k = 1;
-    SetStatus(LoadPuzzle(path, k) == LoadOutcome::Loaded ? "Puzzle file read"
-                                                         : "Error loading puzzle file");
+    const bool loaded = LoadPuzzle(path, k) == LoadOutcome::Loaded;
+    SetStatus(loaded ? "Puzzle file read" : "Error loading puzzle file");
     DrawBoard(0);
     ShowClues();
+    if (loaded) AnnouncePuzzle();
   }
   AddRecentFile(path);
 }

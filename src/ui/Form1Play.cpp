@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "board/BoardDrawing.h"
+#include "board/CellDescription.h"
 #include "board/Zoom.h"
 #include "files/ClueLayout.h"
 #include "files/gui/CluePage.h"
@@ -20,6 +21,7 @@
 #include "platform/gui/ScreenUnits.h"
 #include "settings/SchemeTexts.h"
 #include "ui/BoardCanvas.h"
+#include "platform/gui/controls/Announce.h"
 #include "platform/gui/controls/BoxControl.h"
 #include "ui/FitLabel.h"
 #include "ui/Form1.h"
@@ -69,8 +71,7 @@ void Form1::DrawBoard(int showAll) {
     DrawHexagonHighlight(Picture1->Surface(), state_.board, state_.geometry, colours, boardHex_,
                          colours.User, colours.BorderWidth + kHighlightExtraWidth);
   Picture1->update();
-  // The letters the player sees (not the solution shown while held).
-  if (showAll == 0) TellBoard();
+  TellBoard(showAll == 1);
 }
 
 void Form1::ApplyGeometry() {
@@ -219,9 +220,12 @@ void Form1::UndoCommand(int button) {
   if (Busy()) return;
   if (state_.undo.size() == 0) return;
   if (button != 2) {
-    if (state_.undo.Undo(state_.board)) {
+    int row = 0, col = 0;
+    const BoardModel before = state_.board;
+    if (state_.undo.Undo(state_.board, &row, &col)) {
       DrawBoard(0);
       LettersChanged();
+      TellUndone(before, row, col);
     }
     return;
   }
@@ -233,7 +237,8 @@ void Form1::ResetPuzzle() {
   if (Busy()) return;
   // No puzzle, or a record that could not be read: nothing to reset.
   if (state_.puzzle.PuzFile.empty() || state_.board.BoardSize < 0) return;
-  if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
+  // No is where the focus starts: Yes throws the letters away.
+  if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno+vbdefaultbutton2") != 6) return;
   ForgetProgress();
   int k = state_.puzzle.PuzNo;
   state_.puzzle.PuzCount = state_.puzzleLines.Count(state_.puzzle.PuzFile);
@@ -241,6 +246,7 @@ void Form1::ResetPuzzle() {
   DrawBoard(0);
   ShowClues();
   SetStatus("Puzzle reset");
+  Announce(this, "Puzzle reset");
 }
 
 void Form1::VerifyPressed() {
@@ -252,6 +258,7 @@ void Form1::VerifyPressed() {
     MsgboxA("All done !", "vbhappy+vbok");
   } else {
     SetStatus(kNotDoneStatus);
+    Announce(this, QString::fromStdString(NotRightText(state_.board)));
   }
 }
 

@@ -123,6 +123,7 @@ void Form1::DeferredStartUp() {
         DrawBoard(0);
         ShowClues();
         SetStatus("Ready ...");
+        AnnouncePuzzle();
       }
     }
     SetBusy(false);

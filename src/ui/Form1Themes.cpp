@@ -144,6 +144,7 @@ void Form1::RandomOfDifficulty(int level) {
   SetStatus("Puzzle read");
   DrawBoard(0);
   ShowClues();
+  AnnouncePuzzle();
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"
 #include "platform/gui/controls/BoxControl.h"
+#include "platform/gui/controls/ShownChildren.h"
 #include "ui/ButtonIcons.h"
 #include "ui/FNDialog.h"
 #include "ui/Form1Printing.h"
@@ -27,6 +28,8 @@ void Form1::BuildWindow() {
   const MainLayout place = design.At(design.DesignClient());
   auto* client = new QWidget(this);
   client->setObjectName("Form1Client");
+  // The buttons kept beyond its right edge are no controls of the player's.
+  ExposeShownChildrenOnly(client, QAccessible::Client);
   client->setMinimumSize(design.MinimumClient());
   client->resize(design.DesignClient());
   setCentralWidget(client);

@@ -1,5 +1,7 @@
 #include "ui/MsgForm.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +11,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/gui/controls/BoxControl.h"
+#include "platform/gui/controls/ShownChildren.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ControlPaint.h"
 #include "ui/MsgIcons.h"
@@ -23,12 +26,17 @@ const char* const kProductName = "Quilvane";
 
 // The picture of each icon token; "vbcustom" is an image place of its own
 // without one.
-const std::pair<const char*, MsgIcon> kIconPictures[] = {
-    {"vbquestion", MsgIcon::Question}, {"vbexclamation", MsgIcon::Exclamation},
-    {"vbinformation", MsgIcon::Information}, {"vberror", MsgIcon::Error},
-    {"vbcritical", MsgIcon::Critical}, {"vbhappy", MsgIcon::Happy},
-    {"vbtrash", MsgIcon::Trash}, {"vbprint", MsgIcon::Print},
-    {"vblighton", MsgIcon::LightOn},
+struct IconPicture {
+  const char* token;
+  MsgIcon kind;
+  const char* spoken;  // what the image is called to assistive technology
+};
+const IconPicture kIconPictures[] = {
+    {"vbquestion", MsgIcon::Question, "Question"},   {"vbexclamation", MsgIcon::Exclamation, "Warning"},
+    {"vbinformation", MsgIcon::Information, "Information"}, {"vberror", MsgIcon::Error, "Error"},
+    {"vbcritical", MsgIcon::Critical, "Critical"},   {"vbhappy", MsgIcon::Happy, "Happy face"},
+    {"vbtrash", MsgIcon::Trash, "Waste bin"},        {"vbprint", MsgIcon::Print, "Printer"},
+    {"vblighton", MsgIcon::LightOn, "Lamp"},
 };
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -70,12 +78,17 @@ MsgForm::MsgForm(QWidget* owner)
   label_->setMargin(0);
   label_->setIndent(0);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The message labels the box (a relation assistive technology sees): a
+  // screen reader reads it once, as the box's description, and not once
+  // more as a loose label of the box.
+  label_->setBuddy(this);
 
-  for (const auto& [token, kind] : kIconPictures) {
+  for (const IconPicture& p : kIconPictures) {
     auto* icon = new QLabel(this);
-    icon->setObjectName(token);
+    icon->setObjectName(p.token);
+    icon->setAccessibleName(p.spoken);
     icon->hide();
-    icons_[token] = icon;
+    icons_[p.token] = icon;
   }
   auto* custom = new QLabel(this);
   custom->setObjectName("vbcustom");
@@ -101,6 +114,9 @@ MsgForm::MsgForm(QWidget* owner)
 
   setFont(boxFont_);
   ArrangeMessageBox(0);
+  // The unused buttons and images are hidden: not there for a screen
+  // reader either.
+  ExposeShownChildrenOnly(this, QAccessible::Dialog);
 }
 
 MsgForm::~MsgForm() = default;
@@ -133,6 +149,7 @@ int MsgForm::MsgboxA(const QString& message, const QString& style) {
     if (lastButton_ >= 2) break;  // the box has three buttons
     FillButton(b.Caption, QString::number(b.Value));
   }
+  defaultButton_ = parsed.DefaultButton <= lastButton_ ? parsed.DefaultButton : 0;
   PrepareButtonFonts();
   ArrangeMessageBox(lastButton_);
 
@@ -160,6 +177,7 @@ QString MsgForm::Inputbox(const QString& prompt, const QString& def, int digitsO
   HideIcons();
   ShowIcon("vbquestion");
   lastButton_ = -1;
+  defaultButton_ = 0;
   FillButton("Enter", "enter");
   FillButton("Default", "default");
   FillButton("Cancel", "cancel");
@@ -258,9 +276,9 @@ void MsgForm::ApplyLayout() {
   label_->lower();
 
   const int iconPx = px(l.IconSize);
-  for (const auto& [token, kind] : kIconPictures) {
-    QLabel* icon = icons_[token];
-    icon->setPixmap(MsgIconPixmap(kind, iconPx, devicePixelRatioF()));
+  for (const IconPicture& p : kIconPictures) {
+    QLabel* icon = icons_[p.token];
+    icon->setPixmap(MsgIconPixmap(p.kind, iconPx, devicePixelRatioF()));
     icon->setGeometry(px(l.IconLeft), py(l.IconTop), iconPx, py(l.IconSize));
   }
   icons_["vbcustom"]->setGeometry(px(l.IconLeft), py(l.IconTop), iconPx, py(l.IconSize));
@@ -292,16 +310,25 @@ void MsgForm::GiveFocus() {
   if (!field_->isHidden()) {
     field_->setFocus();
   } else {
-    cmd_[0]->setFocus();
+    cmd_[defaultButton_]->setFocus();
   }
 }
 
-int MsgForm::CancelButton() const {
-  // The input box keeps Escape for nothing, as it always has.
-  if (!field_->isHidden()) return -1;
-  const QString cancelValue = QString::number(kAnswerCancel);
-  for (int i = 0; i < layout_.ButtonCount && i < static_cast<int>(tags_.size()); ++i)
-    if (tags_[i] == cancelValue) return i;
+int MsgForm::EscapeButton() const {
+  const int count = std::min(layout_.ButtonCount, static_cast<int>(tags_.size()));
+  auto find = [&](const QString& tag) {
+    for (int i = 0; i < count; ++i)
+      if (tags_[i] == tag) return i;
+    return -1;
+  };
+  if (!field_->isHidden()) return find("cancel");
+  for (int answer : {kAnswerCancel, kAnswerNo}) {
+    const int i = find(QString::number(answer));
+    if (i >= 0) return i;
+  }
+  // A box that only tells something: its one Ok.
+  if (count == 1 && (tags_[0] == QString::number(kAnswerOk) || tags_[0] == QString::number(kAnswerOkNormal)))
+    return 0;
   return -1;
 }
 
@@ -338,8 +365,8 @@ void MsgForm::keyPressEvent(QKeyEvent* event) {
   // Keys that reach the window itself do nothing, but Escape in a box that
   // can be cancelled.
   event->accept();
-  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat() && CancelButton() >= 0)
-    Choose(CancelButton());
+  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat() && EscapeButton() >= 0)
+    Choose(EscapeButton());
 }
 
 bool MsgForm::eventFilter(QObject* watched, QEvent* event) {
@@ -353,15 +380,16 @@ bool MsgForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       b->SetBorderStyle(0);
-      if (IsFocusMoveKey(key) || IsEnterKey(key->key())) return false;
-      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && CancelButton() >= 0)
-        Choose(CancelButton());
+      // Enter and Space press the button, as on any other.
+      if (IsFocusMoveKey(key) || IsEnterKey(key->key()) || key->key() == Qt::Key_Space) return false;
+      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && EscapeButton() >= 0)
+        Choose(EscapeButton());
       return true;  // swallowed
     }
     case QEvent::KeyRelease: {
       auto* key = static_cast<QKeyEvent*>(event);
       b->SetBorderStyle(0);
-      return !IsFocusMoveKey(key);
+      return !IsFocusMoveKey(key) && key->key() != Qt::Key_Space;
     }
     default:
       break;

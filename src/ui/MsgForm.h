@@ -7,14 +7,23 @@
 // "Default" and "Cancel" and returns the text entered. Both are modal and
 // come back only when the box has been closed.
 //
-// A button is chosen by releasing any mouse button pressed on it, or by the
-// Enter key while it has the focus. Escape chooses a message box's
-// "Cancel" button where it has one; every other key is swallowed, and so is
-// Escape in a box without "Cancel" and in the input box. Closing the window by its title bar returns -1
-// from MsgboxA and the empty text from Inputbox.
+// A button is chosen by releasing any mouse button pressed on it, or by
+// Enter or Space (pressed and released) while it has the focus. The focus
+// starts on the first button, or on the one a "vbdefaultbutton" token of
+// the style names ("vbquestion+vbyesno+vbdefaultbutton2": No, for a
+// question whose Yes destroys something). Escape chooses "Cancel" where
+// the box has it, else "No", and closes a box with a single "Ok" as Ok
+// does; in the input box it chooses "Cancel". Every other key is
+// swallowed, and so is Escape in a box with none of these. Closing the
+// window by its title bar returns -1 from MsgboxA and the empty text from
+// Inputbox.
 //
 // To assistive technology the box is a dialog named by its caption and
-// described by its message; its buttons are push buttons.
+// described by its message; the message's label is the label of the
+// dialog (so that a screen reader, which reads loose labels of a dialog
+// as well as its description, reads it once); its buttons are push
+// buttons, its image is named by what it shows, and what is hidden (the
+// unused buttons and images, the field of a message box) is not there.
 //
 // Positions and sizes are worked out in twips (MsgLayout) and shown in
 // pixels of the screen the box stands on.
@@ -97,9 +106,8 @@ class MsgForm : public QDialog {
   void ApplyLayout();
   void Centre();
   void Choose(int index);
-  // The button of a message box that cancels it ("Cancel", 2), -1 when it
-  // has none.
-  int CancelButton() const;
+  // The button Escape chooses (see above), -1 for none.
+  int EscapeButton() const;
   void GiveFocus();
   int LabelWidthTwips() const;
   int TextHeightTwips() const;
@@ -119,6 +127,7 @@ class MsgForm : public QDialog {
   QFont boxFont_;
 
   int lastButton_ = -1;
+  int defaultButton_ = 0;  // where the focus starts
   int answer_ = 0;
   QString answerText_;
   bool chosen_ = false;

@@ -55,6 +55,12 @@ MsgStyle ParseMsgStyle(const QString& style) {
       result.Icons << piece;
       continue;
     }
+    if (piece.startsWith("vbdefaultbutton")) {
+      bool number = false;
+      const int n = piece.mid(15).toInt(&number);
+      if (number && n >= 1 && n <= 3) result.DefaultButton = n - 1;
+      continue;
+    }
     const auto it = ButtonTokens().find(piece);
     if (it == ButtonTokens().end()) continue;
     result.Buttons.insert(result.Buttons.end(), it->second.begin(), it->second.end());

@@ -31,6 +31,9 @@ struct MsgStyle {
   // Every button the tokens add, in order, possibly more than the box can
   // show; one "Ok" = 1 when no token adds any.
   std::vector<MsgButtonSpec> Buttons;
+  // The button (0, 1, 2) that has the focus when the box opens:
+  // "vbdefaultbutton1" to "vbdefaultbutton3" name it, the first otherwise.
+  int DefaultButton = 0;
 };
 
 // Lower-cases the style, splits it at every "+", trims the pieces and reads

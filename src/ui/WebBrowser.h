@@ -2,6 +2,12 @@
 // A control that shows a local HTML page: it hosts the toolkit's HTML viewer
 // (a child named "webctl") over its whole area and navigates it to its Url.
 // A page that cannot be found shows the viewer's own not-found page.
+//
+// The page is read from the keyboard as a document: a caret the arrow keys
+// move (a screen reader reads the line, word or letter it moves over), Tab
+// and Shift+Tab from link to link (the link's text selected and said:
+// "Link The rule"), Enter to follow it (the caret goes to where the link
+// leads, and the line there is said).
 
 #include <QString>
 #include <QWidget>
@@ -28,6 +34,9 @@ class WebBrowser : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Puts the caret on the anchor of that name, if the page has one.
+  void MoveCaretToAnchor(const QString& anchor);
+
   QTextBrowser* webctl_ = nullptr;
   QString url_;
   bool found_ = false;

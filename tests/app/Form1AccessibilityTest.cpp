@@ -12,6 +12,7 @@
 #include "board/CellDescription.h"
 #include "common/Accessibility.h"
 #include "files/ClueLayout.h"
+#include "platform/gui/controls/Announce.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(Form1AccessTest, KeysClickTheButtonWithTheFocus) {
   Key(Qt::Key_Return);
   EXPECT_EQ(State().puzzle.PuzNo, 2);
   Key(Qt::Key_Space);
-  EXPECT_EQ(State().puzzle.PuzNo, 3);
+  QTRY_COMPARE(State().puzzle.PuzNo, 3);
   Key(Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_EQ(State().puzzle.PuzNo, 5);
   Child<QWidget>("cmdarrow0")->setFocus(Qt::TabFocusReason);
@@ -185,7 +186,7 @@ TEST_F(Form1AccessTest, KeysClickTheButtonWithTheFocus) {
   QTest::keyPress(showsol, Qt::Key_Space);
   EXPECT_EQ(frame->title(), "Solution");
   QTest::keyRelease(showsol, Qt::Key_Space);
-  EXPECT_EQ(frame->title(), "Clues");
+  QTRY_COMPARE(frame->title(), "Clues");
 }
 
 // --- Tab order ------------------------------------------------------------------
@@ -224,9 +225,11 @@ TEST_F(Form1AccessTest, LabelsSayWhatTheyAre) {
 
   Child<QWidget>("Label3")->setFocus(Qt::TabFocusReason);
   const QString before = Text("Label3");
+  AccessibilityOn access;
   Key(Qt::Key_Space);
   EXPECT_NE(Text("Label3"), before) << "Space changes the size as a click does";
   EXPECT_EQ(size->text(QAccessible::Name), "Puzzle size " + Text("Label3"));
+  EXPECT_EQ(qv::LastAnnouncement(window.get()), "Puzzle size " + Text("Label3")) << "and says so";
 }
 
 // --- The board ------------------------------------------------------------------
@@ -252,6 +255,11 @@ TEST_F(Form1AccessTest, SelectedCellIsDescribedAfterAKeyMove) {
     if (b.InGrid(r, c) && b.HexAt[r][c] > 0 && !b.GivenCell[r][c]) key = k;
   }
   ASSERT_NE(key, 0);
+  QAccessibleInterface* firstCell = FocusedCell();
+  ASSERT_NE(firstCell, nullptr);
+  EXPECT_EQ(firstCell->text(QAccessible::Description),
+            QString::fromLatin1(qv::CellClues(b, first.first, first.second).c_str()))
+      << "arriving on the board: both clues";
   access.Clear();
   Key(key);
   ASSERT_NE(std::make_pair(b.CurRow, b.CurCol), first);
@@ -261,24 +269,40 @@ TEST_F(Form1AccessTest, SelectedCellIsDescribedAfterAKeyMove) {
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->role(), QAccessible::Cell);
   EXPECT_EQ(cell->text(QAccessible::Name), name);
-  const int h = b.HexAt[b.CurRow][b.CurCol];
+  // Only the clues the step brings that were not just heard.
   EXPECT_EQ(cell->text(QAccessible::Description),
-            "Inside clue: " + QString::fromLatin1(qv::PlainClueText(b.ClueText[2 * h]).c_str()) +
-                "\nOutside clue: " + QString::fromLatin1(qv::PlainClueText(b.ClueText[2 * h - 1]).c_str()));
+            QString::fromLatin1(qv::NewCellClues(b, first.first, first.second, b.CurRow, b.CurCol).c_str()));
   EXPECT_TRUE(cell->state().focused);
   // The move was told, so that a screen reader speaks the new cell.
   const SeenEvent* focus = access.Last(QAccessible::Focus, Child<QWidget>("Picture1"));
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(focus->name, name);
+  // The cell left describes both its clues again.
+  QAccessibleInterface* board = Access("Picture1");
+  QAccessibleInterface* left = board->child(qv::LetterCellIndex(b, first.first, first.second));
+  EXPECT_EQ(left->text(QAccessible::Description),
+            QString::fromLatin1(qv::CellClues(b, first.first, first.second).c_str()));
 
-  // A letter typed is told too.
+  // A letter typed is told: the cell, with its letter as value, focused
+  // once more as a new object, so that a screen reader speaks it again,
+  // without its clues, heard already.
   access.Clear();
+  const QAccessible::Id before = QAccessible::uniqueId(cell);
   QTest::keyClick(Focused(), Qt::Key_K, {});
   EXPECT_EQ(b.UserLetter[b.CurRow][b.CurCol], 'K');
-  const SeenEvent* value = access.Last(QAccessible::ValueChanged, Child<QWidget>("Picture1"));
-  ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->value, "K");
+  cell = FocusedCell();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_NE(QAccessible::uniqueId(cell), before);
+  EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr) << "the old object is gone";
+  EXPECT_EQ(cell->text(QAccessible::Value), "K") << "the letter, not the whole name";
   EXPECT_TRUE(cell->text(QAccessible::Name).contains(": K")) << cell->text(QAccessible::Name).toStdString();
+  EXPECT_EQ(cell->text(QAccessible::Description), "");
+  focus = access.Last(QAccessible::Focus, Child<QWidget>("Picture1"));
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->name, cell->text(QAccessible::Name));
+  EXPECT_FALSE(access.Saw(QAccessible::ValueChanged, Child<QWidget>("Picture1")))
+      << "a cell has no value interface";
+  EXPECT_FALSE(access.Saw(QAccessible::NameChanged, Child<QWidget>("Picture1")));
 }
 
 // After a puzzle is loaded nothing is selected (pointing works as before);
@@ -352,8 +376,8 @@ TEST_F(Form1AccessTest, KeyboardOnlyGame) {
   QString description, focusedButton;
   ModalAnswer answer({[&](QWidget* modal) {
     // What a screen reader reads of the box, then Enter on its button.
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(modal);
-    description = box->text(QAccessible::Description);
+    auto* message = modal->findChild<QWidget*>("Label1");
+    description = message ? QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name) : QString();
     focusedButton = modal->focusWidget() ? QAccessible::queryAccessibleInterface(modal->focusWidget())
                                                ->text(QAccessible::Name)
                                          : QString();

@@ -108,6 +108,11 @@ TEST_F(Form1FilesTest, OpenedFilesFillTheRecentList) {
   for (int i = 5; i >= 1; --i) expected << QString::fromStdString(files[i]);
   EXPECT_EQ(RecentCaptions(), expected);  // the oldest dropped out
   EXPECT_TRUE(Recent(5)->isVisible());
+  // In the File menu, before Help, in order, with their separator.
+  const QList<QAction*> entries = window->findChild<QMenu*>("mnumain")->actions();
+  const qsizetype help = entries.indexOf(window->findChild<QAction*>("mnuhelp"));
+  ASSERT_GE(help, 6);
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(entries[help - 6 + i], Recent(i)) << i;
 
   // Opening a listed file again leaves the order; another case is new.
   Open(files[3]);

@@ -324,10 +324,17 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
       out << (a->isSeparator() ? QString("-") : qvtest::ShownText(a->text()));
     return out;
   };
+  // The five recent-file entries and their separator stand in the menu
+  // only while they are shown (before Help): none yet.
   EXPECT_EQ(captions("mnumain"),
             (QStringList{"Load a Dictionary", "Load Puzzle file", "-", "Edit Options",
-                         "Save Options", "-", "Print Puzzle File", "Shuffle Puzzle File", "-", "",
-                         "", "", "", "", "-", "Help", "About", "Exit", "-", "Cancel"}));
+                         "Save Options", "-", "Print Puzzle File", "Shuffle Puzzle File", "-",
+                         "Help", "About", "Exit", "-", "Cancel"}));
+  for (int i = 0; i <= 5; ++i) {
+    auto* recent = window->findChild<QAction*>(QString("mnuoldfiles%1").arg(i));
+    ASSERT_NE(recent, nullptr) << i;
+    EXPECT_FALSE(recent->isVisible()) << i;
+  }
   EXPECT_EQ(captions("mnudictx"), (QStringList{"Create", "Create with words...", "Save", "Reset", "-",
                                                "Copy to Clipboard", "Print", "-", "Cancel"}));
   EXPECT_EQ(captions("mnucopyclip"), (QStringList{"Puzzle", "Solution", "-", "Cancel"}));

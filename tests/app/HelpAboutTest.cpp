@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
 #include "app/Form1Fixture.h"
+#include "common/Accessibility.h"
+#include "platform/gui/controls/Announce.h"
 #include "platform/Version.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ScreenUnits.h"
@@ -182,6 +186,42 @@ TEST(HelpPage, EveryPictureItShowsIsShipped) {
     return n;
   };
   EXPECT_GT(red("board-solved.png"), 2 * red("board-new.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The help page from the keyboard: a caret the arrows move, Tab from link
+// to link (each said), Enter on one takes the caret where it leads.
+TEST_F(HelpAboutTest, HelpPageIsReadWithACaretAndItsLinksByTab) {
+  ShipHelpPage();
+  Start();
+  qvtest::AccessibilityOn access;
+  int caretBefore = -1, caretAfter = -1;
+  QString link, afterTab, followed, lineThere;
+  ModalAnswer answer({[&](QWidget* help) {
+    auto* viewer = help->findChild<QTextBrowser*>("webctl");
+    viewer->setFocus();
+    caretBefore = viewer->textCursor().position();
+    qvtest::KeyClick(viewer, Qt::Key_Down);
+    caretAfter = viewer->textCursor().position();
+    qvtest::KeyClick(viewer, Qt::Key_Tab);
+    link = viewer->textCursor().selectedText();
+    afterTab = qv::LastAnnouncement(help);
+    qvtest::KeyClick(viewer, Qt::Key_Return);
+    QTRY_VERIFY(qv::LastAnnouncement(help) != afterTab);
+    followed = qv::LastAnnouncement(help);
+    lineThere = viewer->textCursor().block().text();
+    help->close();
+  }});
+  Trigger("mnuhelp");
+  EXPECT_TRUE(answer.Done());
+  EXPECT_GT(caretAfter, caretBefore) << "Down moves the caret";
+  EXPECT_EQ(link, "The rule") << "Tab reaches the first link";
+  EXPECT_EQ(afterTab, "Link The rule");
+  EXPECT_EQ(followed.trimmed(), "The rule") << "the heading the link leads to";
+  EXPECT_EQ(lineThere.trimmed(), "The rule") << "with the caret on it";
 }
 
 }  // namespace

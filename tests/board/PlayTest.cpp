@@ -264,8 +264,11 @@ TEST_F(PlayTest, UndoOfAClearBringsTheLetterBack) {
   EXPECT_EQ(undo.Entries()[2], " 10, 12,");
   undo.Undo(b());
   EXPECT_EQ(b().UserLetter[2][8], 'M');
-  undo.Undo(b());
-  undo.Undo(b());
+  int row = 0, col = 0;
+  undo.Undo(b(), &row, &col);
+  EXPECT_EQ(std::make_pair(row, col), std::make_pair(2, 8)) << "the cell put back";
+  undo.Undo(b(), &row, &col);
+  EXPECT_EQ(std::make_pair(row, col), std::make_pair(10, 12));
   EXPECT_EQ(b().UserLetter[10][12], 0);
   EXPECT_EQ(b().UserLetter[2][8], 0);
 }

@@ -208,6 +208,8 @@ TEST_F(CanvasInWindow, ItemsAreCellsAndTheCurrentOneHasTheFocus) {
   EXPECT_EQ(board->indexOfChild(second), 1);
   EXPECT_EQ(board->child(1), second) << "one interface per item";
   EXPECT_EQ(second->rect(), QRect(canvas->mapToGlobal(QPoint(25, 10)), QSize(15, 25)));
+  // The board reaches past its viewport: it is where it is in view.
+  EXPECT_EQ(board->rect(), QRect(viewport->mapToGlobal(QPoint(4, 4)), QSize(196, 196)));
   const QPoint inSecond = canvas->mapToGlobal(QPoint(30, 20));
   EXPECT_EQ(board->childAt(inSecond.x(), inSecond.y()), second);
 
@@ -234,22 +236,47 @@ TEST_F(CanvasInWindow, ChangesAreToldToAssistiveTechnology) {
   EXPECT_EQ(focus->name, "Hexagon 1, inside word, letter 2 of 6: empty");
   EXPECT_TRUE(access.Saw(QAccessible::Selection, canvas, 1));
 
+  // An item that changed is a new object, with nothing told about it; the
+  // others stay as they are.
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(canvas);
+  const QAccessible::Id firstId = QAccessible::uniqueId(board->child(0));
+  const QAccessible::Id secondId = QAccessible::uniqueId(board->child(1));
   access.Clear();
   canvas->SetItems(Items("Q"));
-  const qvtest::SeenEvent* named = access.Last(QAccessible::NameChanged, canvas);
-  ASSERT_NE(named, nullptr);
-  EXPECT_EQ(named->child, 0);
-  EXPECT_EQ(named->name, "Hexagon 1, inside word, letter 1 of 6: Q");
-  const qvtest::SeenEvent* value = access.Last(QAccessible::ValueChanged, canvas);
-  ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->child, 0);
-  EXPECT_EQ(value->value, "Q");
-  EXPECT_FALSE(access.Saw(QAccessible::NameChanged, canvas, 1)) << "only what changed";
+  EXPECT_TRUE(access.Events().empty()) << "no event per item";
+  EXPECT_EQ(QAccessible::accessibleInterface(firstId), nullptr) << "the old object is gone";
+  EXPECT_NE(QAccessible::uniqueId(board->child(0)), firstId);
+  EXPECT_EQ(board->child(0)->text(QAccessible::Name), "Hexagon 1, inside word, letter 1 of 6: Q");
+  EXPECT_EQ(board->child(0)->text(QAccessible::Value), "Q");
+  EXPECT_EQ(QAccessible::uniqueId(board->child(1)), secondId) << "only what changed";
+
+  // The current item changed: focused again, as its new object.
+  std::vector<qv::CanvasItem> changed = Items("Q");
+  changed[1].name = "Hexagon 1, inside word, letter 2 of 6: R";
+  changed[1].value = "R";
+  canvas->SetItems(changed, 1);
+  const qvtest::SeenEvent* again = access.Last(QAccessible::Focus, canvas);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->child, 1);
+  EXPECT_EQ(again->name, "Hexagon 1, inside word, letter 2 of 6: R");
+  EXPECT_NE(QAccessible::uniqueId(board->child(1)), secondId);
 
   access.Clear();
-  canvas->SetItems(Items("Q"));
+  canvas->SetItems(changed);
   canvas->SetCurrentItem(1);
   EXPECT_TRUE(access.Events().empty()) << "nothing changed, nothing told";
+
+  // A new board, of another size: every item is new; the current one, gone,
+  // leaves the focus on the board itself.
+  const QAccessible::Id kept = QAccessible::uniqueId(board->child(0));
+  canvas->SetItems({changed[0]}, -1);
+  EXPECT_EQ(QAccessible::accessibleInterface(kept), nullptr);
+  EXPECT_EQ(board->childCount(), 1);
+  const qvtest::SeenEvent* onBoard = access.Last(QAccessible::Focus, canvas);
+  ASSERT_NE(onBoard, nullptr);
+  EXPECT_EQ(onBoard->child, -1);
+  EXPECT_TRUE(!board->focusChild() || board->focusChild()->role() != QAccessible::Cell);
+  canvas->SetItems(Items(""), -1);
 
   // Without the focus, a new current item is selected but not focused.
   after->setFocus();

@@ -123,15 +123,15 @@ TEST(FitLabelTest, ShrinkingStopsAtSixPointsAndOnlyThenElides) {
 TEST(FitLabel, SpokenNameFollowsTheWholeText) {
   Labels l;
   l.elide.SetSpokenFormat("Status: %1");
-  EXPECT_EQ(l.elide.accessibleName(), "Status");
+  EXPECT_EQ(l.elide.SpokenName(), "Status");
   l.elide.SetFullText("Ready ...");
-  EXPECT_EQ(l.elide.accessibleName(), "Status: Ready ...");
+  EXPECT_EQ(l.elide.SpokenName(), "Status: Ready ...");
   l.elide.SetFullText("A status line far too long to be shown whole in the label");
   EXPECT_NE(l.elide.text(), l.elide.FullText());
-  EXPECT_EQ(l.elide.accessibleName(), "Status: A status line far too long to be shown whole in the label")
+  EXPECT_EQ(l.elide.SpokenName(), "Status: A status line far too long to be shown whole in the label")
       << "the whole text, not the elided one";
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&l.elide)->text(QAccessible::Name),
-            l.elide.accessibleName());
+            l.elide.SpokenName());
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&l.elide)->role(), QAccessible::StaticText);
 }
 

@@ -61,7 +61,7 @@ TEST(Inputbox, DigitsOnlySwitchedOffAgainForTheNextBox) {
   EXPECT_EQ(box.Inputbox("text", "", 2), "ab3");
 }
 
-TEST(Inputbox, FieldHasTheFocusWithItsTextSelectedAndEscapeDoesNothing) {
+TEST(Inputbox, FieldHasTheFocusWithItsTextSelectedAndEscapeCancels) {
   MsgForm box;
   bool focused = false, selected = false, open = false;
   QStringList captions;
@@ -72,23 +72,24 @@ TEST(Inputbox, FieldHasTheFocusWithItsTextSelectedAndEscapeDoesNothing) {
         selected = Field(m)->selectedText() == "default text";
         captions = qvtest::VisibleCaptions(m);
         question = m->findChild<QLabel*>("vbquestion")->isVisible();
-        qvtest::KeyClick(Field(m), Qt::Key_Escape);
-      },
-      [&](QWidget* m) {
-        open = m->isVisible();
         qvtest::KeyClick(Field(m), Qt::Key_Return);
       },
       [&](QWidget* m) {
-        open = open && m->isVisible();
+        open = m->isVisible();
         qvtest::ClickCaption(m, "Enter");
       },
   });
   EXPECT_EQ(box.Inputbox("Prompt", "default text", 0), "default text");
   EXPECT_TRUE(focused);
   EXPECT_TRUE(selected);
-  EXPECT_TRUE(open) << "Escape or Enter in the field leaves the box open";
+  EXPECT_TRUE(open) << "Enter in the field leaves the box open";
   EXPECT_TRUE(question);
   EXPECT_EQ(captions, (QStringList{"Enter", "Default", "Cancel"}));
+
+  // Escape in the field answers Cancel, whatever the field holds.
+  ModalAnswer escape({[&](QWidget* m) { qvtest::KeyClick(Field(m), Qt::Key_Escape); }});
+  EXPECT_EQ(box.Inputbox("Prompt", "default text", 0), "");
+  EXPECT_TRUE(escape.Done());
 }
 
 TEST(Inputbox, ClosingByTheTitleBarReturnsEmpty) {

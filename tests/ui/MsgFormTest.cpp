@@ -126,17 +126,21 @@ TEST(MsgForm, TabMovesTheFocusToTheNextButton) {
   EXPECT_EQ(box.MsgboxA("Exit?", "vbyesnocancel"), 7);
 }
 
-TEST(MsgForm, EscapeAndOtherKeysDoNotCloseTheBox) {
+// Letters do nothing; Space presses the button with the focus, as Enter
+// does (on its release, which waits a moment for a key repeat).
+TEST(MsgForm, LettersDoNotCloseTheBoxSpacePressesTheFocusedButton) {
   MsgForm box;
   std::vector<bool> openAfter;
   auto stillOpen = [&](QWidget* modal) { openAfter.push_back(modal->isVisible()); };
-  ModalAnswer answer({qvtest::Key(Qt::Key_Escape), stillOpen,
-                      [](QWidget* modal) { qvtest::KeyClick(modal, Qt::Key_Escape); }, stillOpen,
-                      qvtest::Key(Qt::Key_Space), stillOpen, qvtest::Key(Qt::Key_N), stillOpen,
-                      qvtest::Click("No")});
+  ModalAnswer answer({qvtest::Key(Qt::Key_N), stillOpen, qvtest::Key(Qt::Key_Y), stillOpen,
+                      qvtest::Key(Qt::Key_Tab), qvtest::Key(Qt::Key_Space)});
   EXPECT_EQ(box.MsgboxA("Exit?", "vbQuestion + vbYesNo"), 7);
   EXPECT_TRUE(answer.Done());
-  EXPECT_EQ(openAfter, std::vector<bool>(4, true));
+  EXPECT_EQ(openAfter, std::vector<bool>(2, true));
+
+  ModalAnswer first({qvtest::Key(Qt::Key_Space)});
+  EXPECT_EQ(box.MsgboxA("Exit?", "vbQuestion + vbYesNo"), 6);
+  EXPECT_TRUE(first.Done());
 }
 
 TEST(MsgForm, AnyMouseButtonChooses) {
@@ -345,12 +349,38 @@ TEST(MsgForm, FocusRestsOnTheFirstButton) {
   EXPECT_EQ(focused, "Yes");
 }
 
-// To assistive technology: a dialog described by its message, with push
-// buttons named by their captions.
+// A question whose Yes throws something away starts on No; the next box
+// starts on its first button again.
+TEST(MsgForm, FocusStartsOnTheDefaultButtonTheStyleNames) {
+  MsgForm box;
+  QStringList focused;
+  auto enter = [&](QWidget* modal) {
+    focused << qvtest::CaptionOf(modal->focusWidget());
+    qvtest::Key(Qt::Key_Return)(modal);
+  };
+  {
+    ModalAnswer answer({enter});
+    EXPECT_EQ(box.MsgboxA("Reset puzzle?", "vbquestion+vbyesno+vbdefaultbutton2"), 7);
+  }
+  {
+    ModalAnswer answer({enter});
+    EXPECT_EQ(box.MsgboxA("Exit?", "vbquestion+vbyesno"), 6);
+  }
+  {
+    ModalAnswer answer({enter});
+    EXPECT_EQ(box.MsgboxA("Sure?", "vbok+vbdefaultbutton3"), 1) << "a button beyond the last: the first";
+  }
+  EXPECT_EQ(focused, (QStringList{"No", "Yes", "Ok"}));
+}
+
+// To assistive technology: a dialog described by its message, whose label
+// is tied to the dialog (a screen reader reads the loose labels of a
+// dialog as well as its description), and push buttons named by their
+// captions.
 TEST(MsgForm, DialogDescribedByItsMessageWithPushButtons) {
   MsgForm box;
   QString name, description;
-  QStringList buttons;
+  QStringList buttons, labels;
   ModalAnswer answer({[&](QWidget* modal) {
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(modal);
     name = dialog->text(QAccessible::Name);
@@ -359,13 +389,39 @@ TEST(MsgForm, DialogDescribedByItsMessageWithPushButtons) {
     for (int i = 0; i < dialog->childCount(); ++i) {
       QAccessibleInterface* c = dialog->child(i);
       if (c->role() == QAccessible::Button && !c->state().invisible) buttons << c->text(QAccessible::Name);
+      if (c->role() == QAccessible::StaticText) {
+        labels << c->text(QAccessible::Name);
+        const auto tied = c->relations(QAccessible::AllRelations);
+        EXPECT_TRUE(tied.size() == 1 && tied[0].first->object() == modal) << "the label of the dialog";
+      }
     }
     qvtest::Key(Qt::Key_Return)(modal);
   }});
   EXPECT_EQ(box.MsgboxA("Reset puzzle?\r\nYour letters go.", "vbquestion+vbyesno"), 6);
   EXPECT_EQ(name, "Quilvane");
+  EXPECT_EQ(labels, QStringList{"Reset puzzle?\nYour letters go."});
   EXPECT_EQ(description, "Reset puzzle?\nYour letters go.");
   EXPECT_EQ(buttons, (QStringList{"Yes", "No"}));
+}
+
+// What is hidden (the third button, the other images, the input field) is
+// not there for assistive technology; what is there has a name.
+TEST(MsgForm, OnlyWhatIsShownIsThereForAssistiveTechnology) {
+  MsgForm box;
+  QStringList children;
+  ModalAnswer answer({[&](QWidget* modal) {
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(modal);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+      QAccessibleInterface* c = dialog->child(i);
+      EXPECT_FALSE(c->state().invisible) << c->text(QAccessible::Name).toStdString();
+      EXPECT_EQ(dialog->indexOfChild(c), i);
+      children << c->text(QAccessible::Name);
+    }
+    qvtest::Key(Qt::Key_Return)(modal);
+  }});
+  box.MsgboxA("All done !", "vbhappy+vbok");
+  children.sort();
+  EXPECT_EQ(children, (QStringList{"All done !", "Happy face", "Ok"}));
 }
 
 struct EscapeCase {
@@ -399,10 +455,16 @@ TEST_P(MsgboxEscape, CancelsWhereTheBoxCanBeCancelled) {
   EXPECT_TRUE(answer.Done());
 }
 
+// Escape answers Cancel where the box has it, else No; it closes a box that
+// only tells something (one Ok) with that Ok's answer; a box with neither
+// stays open.
 INSTANTIATE_TEST_SUITE_P(Styles, MsgboxEscape,
                          ::testing::Values(EscapeCase{"vbokcancel", 2}, EscapeCase{"vbyesnocancel", 2},
                                            EscapeCase{"vbretrycancel", 2}, EscapeCase{"vbcontinuecancel", 2},
-                                           EscapeCase{"vbok+vbcritical", -1}, EscapeCase{"vbhappy+vbok", -1}));
+                                           EscapeCase{"vbquestion+vbyesno", 7},
+                                           EscapeCase{"vbquestion+vbyesno+vbdefaultbutton2", 7},
+                                           EscapeCase{"vbok+vbcritical", 1}, EscapeCase{"vbhappy+vbok", 1},
+                                           EscapeCase{"vbnormal", 0}, EscapeCase{"vbok+vbretry", -1}));
 
 TEST(MsgForm, EscapeOnTheWindowItselfCancelsToo) {
   MsgForm box;

@@ -82,3 +82,19 @@ TEST(MsgStyle, IconTokensAreKnownByName) {
 }
 
 }  // namespace
+
+// The button the focus starts on: the first, or the one "vbdefaultbuttonN"
+// names; anything else after the word is no such token.
+TEST(MsgStyle, DefaultButtonToken) {
+  const std::pair<const char*, int> cases[] = {
+      {"vbquestion+vbyesno", 0},          {"vbquestion+vbyesno+vbdefaultbutton2", 1},
+      {"vbDefaultButton3 + vbyesnocancel", 2}, {"vbyesno+vbdefaultbutton1", 0},
+      {"vbyesno+vbdefaultbutton4", 0},    {"vbyesno+vbdefaultbuttonx", 0},
+  };
+  for (const auto& [style, button] : cases) {
+    const qv::MsgStyle s = ParseMsgStyle(style);
+    EXPECT_EQ(s.DefaultButton, button) << style;
+    EXPECT_TRUE(s.Icons.empty() || s.Icons == QStringList{"vbquestion"}) << style;
+  }
+  EXPECT_EQ(ParseMsgStyle("vbdefaultbutton2").Buttons.size(), 1u) << "still the one Ok";
+}

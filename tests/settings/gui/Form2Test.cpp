@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTest>
 #include <memory>
 
 #include "common/ModalAnswer.h"
@@ -359,7 +360,8 @@ TEST_F(Form2Test, EveryControlChangesFromTheKeyboard) {
   EXPECT_EQ(colours[qv::kButtonEntry], Rgb(120, 120, 120));
   qvtest::KeyClick(adjust, Qt::Key_Minus);
   qvtest::KeyClick(adjust, Qt::Key_Space);
-  EXPECT_EQ(colours[qv::kButtonEntry], Rgb(100, 100, 100));
+  // Space counts on its release, once no key repeat followed.
+  QTRY_COMPARE(colours[qv::kButtonEntry], Rgb(100, 100, 100));
 
   // Apply from the keyboard takes it all.
   qvtest::KeyClick(Get<QWidget>("Command1"), Qt::Key_Return);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,16 @@ bool IsRightClickKey(const QKeyEvent* e) {
 // The focus frame: this many pixels wide, just inside the button's edge.
 constexpr int kFocusFrameWidth = 2;
 
+// Since the last release of Space on any box button. A press sooner than
+// kSpaceRepeatGapMs after it is a repeat's, whichever button it reaches
+// (no hand lets go of a key and presses it again that fast). Time stamps
+// cannot tell: the key events that pass through the screen reader's bridge
+// come without one.
+QElapsedTimer& SinceSpaceRelease() {
+  static QElapsedTimer since;
+  return since;
+}
+
 // Notices a modal window opening while it lives. Such a window takes the
 // mouse and the keyboard, so the release that would end a press goes to it.
 class ModalWatch : public QObject {
@@ -81,6 +92,10 @@ BoxControl::BoxControl(QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   InstallBoxControlAccessibility();
+  spaceRepeatGap_ = new QTimer(this);
+  spaceRepeatGap_->setSingleShot(true);
+  spaceRepeatGap_->setInterval(kSpaceRepeatGapMs);
+  connect(spaceRepeatGap_, &QTimer::timeout, this, &BoxControl::EndSpaceRelease);
 }
 
 void BoxControl::SetCaption(const QString& caption) {
@@ -304,7 +319,15 @@ void BoxControl::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Space) {
-    if (!event->isAutoRepeat() && !spaceHeld_) {
+    if (event->isAutoRepeat()) return;
+    const bool repeat = SinceSpaceRelease().isValid() && SinceSpaceRelease().elapsed() < kSpaceRepeatGapMs;
+    if (spaceReleasePending_) {
+      // Let go and pressed again: held on, the release was the repeat's.
+      spaceReleasePending_ = false;
+      spaceRepeatGap_->stop();
+      return;
+    }
+    if (!spaceHeld_ && !repeat) {
       spaceHeld_ = true;
       RaiseKeyDown(1, event->modifiers());
     }
@@ -321,12 +344,24 @@ void BoxControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoxControl::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && spaceHeld_) {
-    spaceHeld_ = false;
-    if (isEnabled()) RaiseKeyUp(1, event->modifiers());
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    SinceSpaceRelease().start();
+    if (spaceHeld_) {
+      spaceReleasePending_ = true;
+      spaceReleaseMods_ = event->modifiers();
+      spaceRepeatGap_->start();
+    }
     return;
   }
   QWidget::keyReleaseEvent(event);
+}
+
+void BoxControl::EndSpaceRelease() {
+  if (!spaceReleasePending_) return;
+  spaceReleasePending_ = false;
+  spaceRepeatGap_->stop();
+  spaceHeld_ = false;
+  if (isEnabled()) RaiseKeyUp(1, spaceReleaseMods_);
 }
 
 void BoxControl::contextMenuEvent(QContextMenuEvent* event) {
@@ -349,6 +384,7 @@ void BoxControl::focusInEvent(QFocusEvent* event) {
 
 void BoxControl::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  EndSpaceRelease();  // let go before the focus left
   spaceHeld_ = false;
   update();
 }
@@ -357,6 +393,8 @@ void BoxControl::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange && !isEnabled()) {
     spaceHeld_ = false;
+    spaceReleasePending_ = false;
+    spaceRepeatGap_->stop();
     borderStyle_ = 0;
   }
   if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();

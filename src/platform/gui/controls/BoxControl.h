@@ -15,7 +15,12 @@
 // A disabled button takes no input and raises nothing. With the keyboard
 // focus, Enter raises MouseDown and MouseUp at once and Space raises them
 // on key press and release, both with Button 1 and the button's centre as
-// position; Shift+F10 and the context-menu key raise both at once with
+// position. Space held down repeats: the window system sends a release
+// and a press at once for each repeat, which Qt does not always tell from
+// a real release; so the release of Space counts only once no press has
+// followed within a moment (kSpaceRepeatGapMs), and a press that soon after
+// the last release of Space on any box button (a repeat reaching the
+// button of a box that opened meanwhile) is no press; Shift+F10 and the context-menu key raise both at once with
 // Button 2, as a right click. The focus policy is Qt::TabFocus, so a click
 // does not take the keyboard away from the window's other controls; the
 // button with the focus shows a frame in its caption colour.
@@ -30,6 +35,7 @@
 // once that window has closed: it looks released and raises MouseUp.
 
 #include <QPixmap>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +48,9 @@ class BoxControl : public QWidget {
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
  public:
+  // How long a release of Space waits for the press of a repeat, in ms.
+  static constexpr int kSpaceRepeatGapMs = 60;
+
   explicit BoxControl(QWidget* parent = nullptr);
 
   QString Caption() const { return caption_; }
@@ -128,6 +137,9 @@ class BoxControl : public QWidget {
   void RaiseKeyUp(int button, Qt::KeyboardModifiers mods);
   void KeyClick(int button, Qt::KeyboardModifiers mods);
 
+  // The release of Space, waiting for the press of a repeat.
+  void EndSpaceRelease();
+
   QString caption_;
   int fontSize_ = 8;
   bool fontBold_ = false;
@@ -138,6 +150,9 @@ class BoxControl : public QWidget {
   QPixmap picture_;
   QRect captionRect_;
   bool spaceHeld_ = false;
+  bool spaceReleasePending_ = false;
+  Qt::KeyboardModifiers spaceReleaseMods_;
+  QTimer* spaceRepeatGap_ = nullptr;
   bool endedByModal_ = false;  // the last press was ended by a modal window
   bool rightClickAction_ = false;
   // The context-menu key already clicked through its context-menu event,

@@ -73,8 +73,9 @@ void BoxControlAccessible::doAction(const QString& name) {
 }
 
 QStringList BoxControlAccessible::keyBindingsForAction(const QString& name) const {
-  if (name == pressAction()) return {QStringLiteral("Space"), QStringLiteral("Return")};
-  if (name == showMenuAction()) return {QStringLiteral("Shift+F10"), QStringLiteral("Menu")};
+  // Space, Enter and Shift+F10 work on every button: no shortcut of the
+  // button's own, so none that a screen reader would speak as one.
+  if (name == pressAction() || name == showMenuAction()) return {};
   return QAccessibleWidget::keyBindingsForAction(name);
 }
 

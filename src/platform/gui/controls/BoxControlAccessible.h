@@ -2,7 +2,8 @@
 // The box button as assistive technology sees it: a push button named by
 // its caption, or by its tool tip when the caption is empty; its press
 // action is a left click, its show-menu action (where the button has one)
-// a right click. Actions run from the event loop, as a click would, so
+// a right click. Neither has a key binding: Space, Enter and Shift+F10 are
+// every button's keys, not shortcuts of this one. Actions run from the event loop, as a click would, so
 // that a command that opens a window does not hold up the caller.
 
 #include <QAccessibleWidget>

@@ -232,7 +232,8 @@ TEST_F(BoxControlTest, EnterRaisesDownAndUpSpaceOnPressAndRelease) {
   EXPECT_EQ(rec.events[0].Event, "down");
   EXPECT_EQ(button->BorderStyle(), 1);
   qvtest::KeyRelease(button, Qt::Key_Space, {}, " ");
-  ASSERT_EQ(rec.events.size(), 2u);
+  // Told once no key repeat followed.
+  QTRY_COMPARE(rec.events.size(), 2u);
   EXPECT_EQ(rec.events[1].Event, "up");
   EXPECT_EQ(button->BorderStyle(), 0);
 
@@ -433,7 +434,48 @@ TEST_F(BoxControlTest, HeldWithSpaceItIsPressedToAssistiveTechnology) {
   qvtest::KeyPress(button, Qt::Key_Space, {}, " ");
   EXPECT_TRUE(iface->state().pressed);
   qvtest::KeyRelease(button, Qt::Key_Space, {}, " ");
-  EXPECT_FALSE(iface->state().pressed);
+  QTRY_VERIFY(!iface->state().pressed);
+}
+
+// Space held down: the window system repeats it as a release and a press
+// at once, which Qt does not always tell from a real release. The button
+// stays pressed until Space is really let go; a press right after the last
+// release (the repeat arriving in another button, of a box that opened
+// meanwhile) is none.
+TEST_F(BoxControlTest, SpaceHeldDownStaysOnePress) {
+  Recorder rec(*button);
+  auto send = [&](QWidget* to, QEvent::Type type, ulong time) {
+    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, " ");
+    e.setTimestamp(time);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(to, &e);
+  };
+  QTest::qWait(2 * qv::BoxControl::kSpaceRepeatGapMs);  // no release of Space just before
+  send(button, QEvent::KeyPress, 1000);
+  for (ulong t = 1660; t < 2000; t += 40) {
+    send(button, QEvent::KeyRelease, t);
+    send(button, QEvent::KeyPress, t);
+  }
+  QTest::qWait(3 * qv::BoxControl::kSpaceRepeatGapMs);
+  ASSERT_EQ(rec.events.size(), 1u) << "one press, still held";
+  EXPECT_EQ(button->BorderStyle(), 1);
+  send(button, QEvent::KeyRelease, 2100);
+  QTRY_COMPARE(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[1].Event, "up");
+
+  // A repeat that reaches another button first.
+  qv::BoxControl other(button->parentWidget());
+  other.show();
+  Recorder otherRec(other);
+  send(&other, QEvent::KeyRelease, 3000);
+  send(&other, QEvent::KeyPress, 3000);
+  send(&other, QEvent::KeyRelease, 3040);
+  QTest::qWait(3 * qv::BoxControl::kSpaceRepeatGapMs);
+  EXPECT_TRUE(otherRec.events.empty()) << "no press of its own";
+  // Pressed again a while later: a press.
+  send(&other, QEvent::KeyPress, 4000);
+  ASSERT_EQ(otherRec.events.size(), 1u);
+  EXPECT_EQ(otherRec.events[0].Event, "down");
 }
 
 }  // namespace
