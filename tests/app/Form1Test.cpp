@@ -261,6 +261,39 @@ TEST_F(Form1Test, ResetAsksAndClearsEntries) {
   EXPECT_EQ(Text("Statx"), "Puzzle reset");
 }
 
+TEST_F(Form1Test, EscapeAnswersNoToResetAndExitAndResetStartsOnNo) {
+  WritePuzzles(1);
+  Start();
+  auto [row, col] = OpenCell(2);
+  QWidget* canvas = Child<QWidget>("Picture1");
+  qvtest::MouseMove(canvas, CellPoint(row, col));
+  qvtest::KeyClicks(canvas, "q");
+  QString focused;
+  {
+    // Reset clears the player's work: the keyboard starts on No, and Escape answers No.
+    qvtest::ModalAnswer answer({[&](QWidget* modal) {
+      focused = qvtest::CaptionOf(modal->focusWidget());
+      qvtest::Key(Qt::Key_Escape)(modal);
+    }});
+    Click("cmdundo", Qt::RightButton);
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(focused, "No");
+  EXPECT_EQ(State().board.UserLetter[row][col], 'Q');
+  EXPECT_NE(Text("Statx"), "Puzzle reset");
+  {
+    QString question;
+    qvtest::ModalAnswer answer({[&](QWidget* modal) {
+      for (auto* l : modal->findChildren<QLabel*>()) question += l->text();
+      qvtest::Key(Qt::Key_Escape)(modal);
+    }});
+    window->ExitCommand();
+    EXPECT_TRUE(answer.Done());
+    EXPECT_TRUE(question.contains("Exit?")) << question.toStdString();
+  }
+  EXPECT_TRUE(window->isVisible());  // answered No
+}
+
 TEST_F(Form1Test, DraggingMovesTheBoardAndTheCluePage) {
   WritePuzzles(1);
   Start();
