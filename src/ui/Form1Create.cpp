@@ -29,7 +29,7 @@ constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
 constexpr int kReportRetry = 100;
 constexpr const char* kRecordUnsound =
     "The new puzzle cannot be stored: some of its words hold characters\r\n"
-    "that puzzle files use for themselves (. , ; # % ^ & *) or control characters.\r\n"
+    "other than the letters A to Z, which are all a puzzle file can hold.\r\n"
     "The puzzle on the board is kept.";
 
 // Writes the new puzzle as the only record of the temporary file and makes

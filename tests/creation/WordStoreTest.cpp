@@ -45,14 +45,15 @@ TEST(ReadDictionaryTest, SortsLinesByLengthAndKeysSixLetterWords) {
   RecordingFeedback fb;
   ASSERT_TRUE(qv::ReadDictionary(store, dir.File("d.txt"), fb));
   EXPECT_EQ(Items(store.Words3), Strings({"CAT", "EEL"}));
-  EXPECT_EQ(Items(store.Words4), Strings({"CAT ", "DOGS"}));
+  EXPECT_EQ(Items(store.Words4), Strings({"DOGS"}));
   EXPECT_EQ(Items(store.Words5), Strings({"MOUSE"}));
-  EXPECT_EQ(Items(store.Words6), Strings({"PLANET", "planet"}));
-  EXPECT_EQ(store.List6, Strings({"AELNPTPLANET", "aelnptplanet"}));
+  EXPECT_EQ(Items(store.Words6), Strings({"PLANET"}));
+  EXPECT_EQ(store.List6, Strings({"AELNPTPLANET"}));
   EXPECT_EQ(store.DictFile, dir.File("d.txt"));
-  // "ab", "TOOLONGWORD", "" and the line with a zero byte are no words.
-  EXPECT_EQ(store.SkippedLines, 4);
-  EXPECT_EQ(fb.statuses, Strings({"Reading Dictionary ...", "Dictionary read, 4 lines skipped"}));
+  // "CAT ", "ab", "TOOLONGWORD", "", "planet" and the line with a zero
+  // byte are no words a puzzle can hold.
+  EXPECT_EQ(store.SkippedLines, 6);
+  EXPECT_EQ(fb.statuses, Strings({"Reading Dictionary ...", "Dictionary read, 6 lines skipped"}));
   EXPECT_EQ(fb.yields, static_cast<long>(lines.size()));
 }
 
@@ -100,7 +101,7 @@ TEST(ReadDictionaryTest, OddFilesAreReadWithoutHarm) {
   qvtest::WriteBytes(dir.File("long.txt"), "CAT\n" + std::string(1 << 20, 'X') + "\nDOG\n");
   ASSERT_TRUE(qv::ReadDictionary(store, dir.File("long.txt"), quiet));
   EXPECT_EQ(Items(store.Words3), Strings({"CAT", "DOG"}));
-  // Binary garbage: whatever lines of 3 to 6 bytes it has become words.
+  // Binary garbage: whatever lines of 3 to 6 capitals it has become words.
   std::string garbage;
   std::mt19937 gen(5);
   for (int i = 0; i < 200000; ++i) garbage.push_back(static_cast<char>(gen() & 0xFF));
@@ -120,7 +121,7 @@ TEST(ReadDictionaryTest, SkipsAndCountsLinesAPuzzleRecordCannotHold) {
     std::string line;
     bool word;
   } cases[] = {
-      {"CAT", true},         {"CAT ", true},        {"CAF\xC9", true},    {"Planet", true},
+      {"CAT", true},         {"CAT ", false},       {"CAF\xC9", false},   {"Planet", false},
       {"CA.T", false},       {"CA,T", false},       {"CA;T", false},       {"C#AT", false},
       {"CA%T", false},       {"CA^T", false},       {"CA&T", false},       {"CAT*", false},
       {"CA\tT", false},      {"CA\x01T", false},    {"CA\x7FT", false},    {std::string("CA\0T", 4), false},
@@ -143,8 +144,8 @@ TEST(ReadDictionaryTest, SkipsAndCountsLinesAPuzzleRecordCannotHold) {
   std::sort(words.begin(), words.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(words, expected);
-  EXPECT_EQ(store.SkippedLines, 16);
-  EXPECT_EQ(fb.statuses.back(), "Dictionary read, 16 lines skipped");
+  EXPECT_EQ(store.SkippedLines, 19);
+  EXPECT_EQ(fb.statuses.back(), "Dictionary read, 19 lines skipped");
   EXPECT_EQ(qv::DictionaryReadText(1), "Dictionary read, 1 line skipped");
   EXPECT_EQ(qv::DictionaryReadText(0), "Dictionary read");
   // A read of a sound dictionary starts counting afresh.
