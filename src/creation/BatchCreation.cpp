@@ -3,7 +3,9 @@
 #include "creation/BatchGenerator.h"
 #include "creation/DictionaryFile.h"
 #include "creation/MeaningLookup.h"
-#include "platform/TextFile.h"
+#include "platform/LineReader.h"
+#include "platform/LineWriter.h"
+#include "platform/OutputTarget.h"
 
 namespace qv {
 
@@ -55,54 +57,40 @@ bool LoadWordData(WordStore& store, const std::string& dictPath, const std::stri
   return true;
 }
 
-bool CanAppendTo(const std::string& path, std::string& message) {
-  LineWriter writer(path, LineWriter::Mode::Append);
-  if (!writer.IsOpen() || !writer.Close()) {
-    message = "cannot write " + path + ": " + writer.Error();
-    return false;
-  }
-  return true;
-}
-
-bool AppendRecords(const std::vector<std::string>& records, const std::string& path,
-                   std::string& message) {
-  LineWriter writer(path, LineWriter::Mode::Append);
-  if (!writer.IsOpen()) {
-    message = "cannot write " + path + ": " + writer.Error();
-    return false;
-  }
-  for (const auto& record : records) writer.WriteLine(record);
-  if (!writer.Close()) {
-    message = "error writing " + path + ": " + writer.Error();
-    return false;
-  }
-  return true;
-}
-
 BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
                          int jobs, Feedback& progress) {
   BatchOutcome outcome;
   outcome.outputPath = BatchOutputFile(outputFolder);
   // Appending to its own word data would ruin it for every later batch.
-  for (const std::string& input : {BatchDictionaryFile(folder), BatchMeaningsFile(folder)}) {
-    if (SameFile(outcome.outputPath, input)) {
-      outcome.fileProblem = true;
-      outcome.message = "the output " + outcome.outputPath + " is the input " + input + " itself; nothing was done";
-      return outcome;
-    }
+  OutputTarget target;
+  if (!CheckOutput(outcome.outputPath,
+                   {{BatchDictionaryFile(folder), "the dictionary"}, {BatchMeaningsFile(folder), "the meanings file"}},
+                   target, outcome.message)) {
+    outcome.fileProblem = true;
+    return outcome;
   }
   WordStore store;
   QuietFeedback reading(progress);
   if (!LoadWordData(store, BatchDictionaryFile(folder), BatchMeaningsFile(folder), reading,
-                    outcome.message) ||
-      !CanAppendTo(outcome.outputPath, outcome.message)) {
+                    outcome.message)) {
     outcome.fileProblem = !progress.CancelRequested();
+    return outcome;
+  }
+  LineWriter writer(target, LineWriter::Mode::Append);
+  if (!writer.IsOpen()) {
+    outcome.message = "cannot write " + outcome.outputPath + ": " + writer.Error();
+    outcome.fileProblem = true;
     return outcome;
   }
   const std::vector<std::string> records =
       GenerateRecords(store, kBatchBoardSize, kBatchPuzzleCount, seed, jobs, progress, &outcome.message);
-  if (records.empty()) return outcome;
-  outcome.ok = AppendRecords(records, outcome.outputPath, outcome.message);
+  if (records.empty()) {
+    writer.Discard();
+    return outcome;
+  }
+  for (const auto& record : records) writer.WriteLine(record);
+  outcome.ok = writer.Close();
+  if (!outcome.ok) outcome.message = "error writing " + outcome.outputPath + ": " + writer.Error();
   outcome.fileProblem = !outcome.ok;
   return outcome;
 }

@@ -6,8 +6,7 @@
 // folder is read-only). The word data is read into a store of the batch's
 // own, so the player's dictionary and board are left as they are.
 //
-// Also the steps the puzzle-making commands share: reading word data and
-// appending record lines.
+// Also the step the puzzle-making commands share: reading word data.
 
 #include <cstdint>
 #include <string>
@@ -33,15 +32,6 @@ std::string BatchMeaningsFile(const std::string& folder);
 bool LoadWordData(WordStore& store, const std::string& dictPath, const std::string& meaningsPath,
                   Feedback& feedback, std::string& message);
 
-// Opens `path` for appending (creating it) to learn early whether records
-// can be written there; false with a message when not.
-bool CanAppendTo(const std::string& path, std::string& message);
-
-// Appends the records to `path` as lines ended by CR LF; false with a
-// message when they cannot all be written.
-bool AppendRecords(const std::vector<std::string>& records, const std::string& path,
-                   std::string& message);
-
 struct BatchOutcome {
   bool ok = false;
   bool fileProblem = false;  // a file could not be read or written (else the making failed)
@@ -55,7 +45,10 @@ struct BatchOutcome {
 // core) from `seed`.
 // `progress` gets Status with the number of puzzles made so far, Yield
 // while it waits, and is polled for a cancel, as GenerateRecords does.
-// Nothing is appended unless every puzzle was made.
+// The output is opened before the puzzles are made, and nothing is
+// appended unless every puzzle was made; a file made for the batch is
+// removed again then. The output is never the dictionary or the meanings
+// file, whatever links lead there.
 BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
                          int jobs, Feedback& progress);
 

@@ -39,6 +39,19 @@ bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& f
   return !reader.Failed();
 }
 
+bool LooksLikeMeanings(const clsSimpleArray& meanings) {
+  long lines = 0, meaningLines = 0;
+  for (int32_t i = 0; i < meanings.ListCount(); ++i) {
+    const std::string& line = meanings.list(i);
+    if (line.empty()) continue;
+    ++lines;
+    size_t n = 0;
+    while (n < line.size() && line[n] >= 'A' && line[n] <= 'Z') ++n;
+    if (n > 0 && n < line.size() && line[n] == ':') ++meaningLines;
+  }
+  return meaningLines > 0 && 2 * meaningLines >= lines;
+}
+
 int FirstMeaningLine(const WordStore& store, const std::string& key, int n) {
   if (n == static_cast<int>(key.size())) {
     const int first = store.MeaningStarts.Find(store.Meanings, key).first;

@@ -21,6 +21,11 @@ namespace qv {
 // path and gives false. True when the lines are there.
 bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& feedback);
 
+// True when the lines read look like a meanings file: at least one, and at
+// least half of the lines that are not empty, a word of the letters A to Z,
+// ":" and a clue. A word list, a puzzle file or a picture does not.
+bool LooksLikeMeanings(const clsSimpleArray& meanings);
+
 // Index in Meanings of the first line whose first n characters equal the
 // first n characters of key; -1 when there is none.
 int FirstMeaningLine(const WordStore& store, const std::string& key, int n);

@@ -157,7 +157,9 @@ TEST(Qvtool, AnEndlessStreamEndsWithMemoryToSpare) {
 #endif
   ToolRun run = qvtest::RunCommand("timeout 120 sh -c " + Quoted(command));
   EXPECT_EQ(run.status, 2) << run.out;
-  EXPECT_NE(run.out.find("line 1 is longer than 268435456 bytes: not a text file"), std::string::npos)
+  EXPECT_NE(run.out.find("line 1 is longer than 1048576 bytes and has no line end in its first 268435456 "
+                         "bytes: not a text file"),
+            std::string::npos)
       << run.out;
   struct rusage usage {};
   ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);

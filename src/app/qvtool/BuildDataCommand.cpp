@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -18,7 +19,7 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
-#include "app/qvtool/OutputGuard.h"
+#include "app/qvtool/ToolOutput.h"
 #include "creation/ContentReport.h"
 #include "creation/DataBuilder.h"
 #include "creation/DictionaryFile.h"
@@ -73,8 +74,13 @@ class Stopwatch {
 };
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
+    if (!seen.insert(name).second) {
+      error = name + " is given twice";
+      return false;
+    }
     if (i + 1 >= args.size()) {
       error = "missing value after " + name;
       return false;
@@ -181,14 +187,14 @@ int RunBuildData(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool build-data: %s\n", missing.c_str());
     return kExitUsage;
   }
-  std::vector<std::string> inputs = WordNetFiles(options);
-  inputs.push_back(options.wordList);
-  inputs.push_back(options.offensive);
-  for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName})
-    if (!OutputIsNoInput(options.out + "/" + name, inputs, error)) {
-      std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
-      return kExitUsage;
-    }
+  std::vector<qv::FileInUse> inputs;
+  for (const std::string& path : WordNetFiles(options)) inputs.push_back({path, "the input"});
+  inputs.push_back({options.wordList, "the input"});
+  inputs.push_back({options.offensive, "the input"});
+  for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName}) {
+    qv::OutputTarget target;
+    if (!CheckToolOutput("build-data", options.out + "/" + name, inputs, target)) return kExitUsage;
+  }
   const Stopwatch total;
 
   std::vector<std::string> wordList, offensiveLines;

@@ -46,19 +46,4 @@ void StderrProgress::Status(const std::string& text) {
   std::fflush(stderr);
 }
 
-bool CanAppend(const std::string& path, std::string& message) { return qv::CanAppendTo(path, message); }
-
-bool WriteRecords(const std::vector<std::string>& records, const std::string& path,
-                  std::string& message) {
-  if (path.empty()) {
-    for (const auto& record : records) std::fprintf(stdout, "%s\r\n", record.c_str());
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      message = "error writing to standard output";
-      return false;
-    }
-    return true;
-  }
-  return qv::AppendRecords(records, path, message);
-}
-
 }  // namespace qvtool

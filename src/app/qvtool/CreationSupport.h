@@ -1,6 +1,6 @@
 #pragma once
 // What the puzzle-making subcommands share: the program's folder, loading
-// the word stores, progress on stderr and writing record lines.
+// the word stores and progress on stderr.
 
 #include <chrono>
 #include <string>
@@ -35,14 +35,5 @@ class StderrProgress : public qv::Feedback {
   bool shown_ = false;
   std::chrono::steady_clock::time_point last_{};
 };
-
-// Opens `path` for appending (creating it) to learn early whether the
-// records can be written there.
-bool CanAppend(const std::string& path, std::string& message);
-
-// Appends the records to `path`, or writes them to stdout when path is "";
-// lines end in CR LF as in every puzzle file.
-bool WriteRecords(const std::vector<std::string>& records, const std::string& path,
-                  std::string& message);
 
 }  // namespace qvtool

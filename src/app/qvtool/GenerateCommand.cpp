@@ -1,17 +1,21 @@
 // qvtool generate --size N [--count K] [--dict FILE] [--meanings FILE]
 //                 [--seed S] [--jobs J] [--out FILE]
 // Makes K puzzles of board size N and appends their records to FILE, or
-// writes them to stdout. The same seed gives the same puzzles for any
-// number of jobs.
+// writes them to standard output (also for "-"). The same seed gives the
+// same puzzles for any number of jobs. The output is opened before the
+// puzzles are made, so that one that cannot be written is told at once;
+// when no puzzle could be made, nothing is added to it.
 #include <charconv>
 #include <cstdio>
+#include <set>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
-#include "app/qvtool/OutputGuard.h"
+#include "app/qvtool/ToolOutput.h"
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
 #include "creation/DictionaryFile.h"
+#include "platform/LineWriter.h"
 #include "platform/Numbers.h"
 
 namespace qvtool {
@@ -51,8 +55,13 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 // False with a message on stderr for arguments that make no sense.
 bool Parse(const std::vector<std::string>& args, GenerateArgs& a) {
   bool haveSize = false;
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
+    if (!seen.insert(opt).second) {
+      std::fprintf(stderr, "qvtool generate: %s is given twice\n%s", opt.c_str(), kUsage);
+      return false;
+    }
     if (i + 1 >= args.size()) {
       std::fprintf(stderr, "qvtool generate: %s needs a value\n", opt.c_str());
       return false;
@@ -106,16 +115,23 @@ int RunGenerate(const std::vector<std::string>& args) {
   if (!a.seeded) a.seed = ClockSeed();
 
   std::string message;
+  qv::OutputTarget target;
+  if (!CheckToolOutput("generate", a.out.empty() ? "-" : a.out,
+                       {{a.dict, "the dictionary"}, {a.meanings, "the meanings file"}}, target))
+    return 2;
   qv::WordStore store;
-  if (!OutputIsNoInput(a.out, {a.dict, a.meanings}, message) ||
-      !LoadWordStore(store, a.dict, a.meanings, message) ||
-      (!a.out.empty() && !CanAppend(a.out, message))) {
+  if (!LoadWordStore(store, a.dict, a.meanings, message)) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
     return 2;
   }
+  qv::LineWriter writer(target, qv::LineWriter::Mode::Append);
+  if (!writer.IsOpen()) {
+    std::fprintf(stderr, "qvtool generate: cannot write %s: %s\n", target.Shown().c_str(),
+                 writer.Error().c_str());
+    return 2;
+  }
   if (store.SkippedLines > 0)
-    std::fprintf(stderr, "%s of %s (not 3 to 6 characters, or holding a character puzzle "
-                 "files use: . , ; # %% ^ & * or a control character)\n",
+    std::fprintf(stderr, "%s of %s (not 3 to 6 letters A to Z)\n",
                  qv::DictionaryReadText(store.SkippedLines).c_str(), a.dict.c_str());
   std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(a.seed));
 
@@ -125,11 +141,14 @@ int RunGenerate(const std::vector<std::string>& args) {
     records = qv::GenerateRecords(store, a.size, a.count, a.seed, a.jobs, progress, &message);
   }
   if (records.empty()) {
+    writer.Discard();
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
     return 1;
   }
-  if (!WriteRecords(records, a.out, message)) {
-    std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
+  for (const auto& record : records) writer.WriteLine(record);
+  if (!writer.Close()) {
+    std::fprintf(stderr, "qvtool generate: error writing %s: %s\n", target.Shown().c_str(),
+                 writer.Error().c_str());
     return 2;
   }
   return 0;
