@@ -2,12 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "platform/FileFacts.h"
 #include "platform/OutputFile.h"
 
 namespace qv {
@@ -17,6 +22,7 @@ namespace {
 // A temporary file younger than this may belong to a save that is just
 // starting; it is never taken for a stale one.
 constexpr auto kStaleAfter = std::chrono::seconds(10);
+constexpr size_t kCopyBlock = size_t{1} << 16;
 
 bool IsTemporarySuffix(const std::string& s) {
   if (s.size() != kTemporarySuffixLength) return false;
@@ -60,6 +66,35 @@ bool WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>
   OutputTarget target;
   if (!ExamineOutput(path, target, error)) return false;
   return WriteAllLines(target, lines, error);
+}
+
+bool CopyWholeFile(const std::string& from, const std::string& to, std::string* error) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return Fail(error, ErrorText(errno));
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const std::string why = S_ISREG(st.st_mode) ? ErrorText(errno) : NotRegularReason(st.st_mode);
+    ::close(in);
+    return Fail(error, why);
+  }
+  OutputTarget target;
+  OutputFile out;
+  bool ok = ExamineOutput(to, target, error) && out.Open(target, OutputFile::Mode::Replace);
+  std::vector<char> block(kCopyBlock);
+  while (ok) {
+    const ssize_t n = ::read(in, block.data(), block.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(in);
+      return Fail(error, ErrorText(errno));
+    }
+    if (n == 0) break;
+    ok = out.Write(block.data(), static_cast<size_t>(n));
+  }
+  ::close(in);
+  if (ok && out.Commit()) return true;
+  if (error && !out.Error().empty()) *error = out.Error();
+  return false;
 }
 
 int RemoveStaleTemporaryFiles(const std::string& path) {

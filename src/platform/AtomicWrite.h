@@ -25,6 +25,10 @@ bool WriteAllLines(const OutputTarget& target, const std::vector<std::string>& l
 // Bytes as they are (a picture, say), by the same rule.
 bool WriteWholeFile(const OutputTarget& target, std::string_view bytes, std::string* error = nullptr);
 
+// Copies the file `from` (a regular file, read without waiting) to `to`,
+// by the same rule: the copy is whole or not there. False with the reason.
+bool CopyWholeFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
 // Removes the temporary files that a replacement left beside the file
 // `path` leads to when it was stopped before its rename: files named like
 // them that no writer holds and that have not changed for a while. Returns

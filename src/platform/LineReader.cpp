@@ -148,6 +148,7 @@ bool LineReader::NextLine(std::string* line) {
     pos_ = static_cast<size_t>(p - buffer_.data());
     if (tooLong_ && length / kPassOverFactor > maxLine_) {
       failed_ = true;
+      notText_ = true;
       error_ = NotTextMessage(lineNumber_ + 1, maxLine_);
       if (line) line->clear();
       return false;

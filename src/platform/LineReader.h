@@ -74,6 +74,9 @@ class LineReader {
   bool SkipLine() { return NextLine(nullptr); }
   // True when reading stopped because of an error rather than the end.
   bool Failed() const { return failed_; }
+  // True when that error is input that is no text (NotTextMessage), not a
+  // failure to read.
+  bool NotText() const { return notText_; }
   // Why the file could not be opened or read ("" when it could).
   const std::string& Error() const { return error_; }
   // The number of the line last read or passed over (one less than the
@@ -101,6 +104,7 @@ class LineReader {
   bool eof_ = false;
   bool failed_ = false;
   bool tooLong_ = false;
+  bool notText_ = false;
   long long lineNumber_ = 0;
   std::string error_;
 };
