@@ -260,6 +260,10 @@ AppendResult AppendPuzzleRecord(const BoardModel& board, const std::string& file
   return AppendLineWhole(file, FormatPuzzleRecord(board));
 }
 
+AppendResult AppendPuzzleRecord(const BoardModel& board, const OutputTarget& target) {
+  return AppendLineWhole(target, FormatPuzzleRecord(board));
+}
+
 RecordRewrite RewritePuzzleRecordUnlessWritten(const std::string& line, std::string& written) {
   // Most lines the game wrote, told at once; any other line is taken apart.
   if (IsWrittenRecord(line)) return RecordRewrite::AsWritten;

@@ -31,6 +31,8 @@ bool WritePuzzleRecord(const BoardModel& board, const std::string& file, int mod
 // an unterminated last line is ended first, the line goes out in one write,
 // and a failed write is taken back (see AppendLineWhole).
 AppendResult AppendPuzzleRecord(const BoardModel& board, const std::string& file);
+// The same for an output already looked at (platform/OutputTarget.h).
+AppendResult AppendPuzzleRecord(const BoardModel& board, const OutputTarget& target);
 
 // The written form of a record line, made in one pass without a record or
 // a board: the line that taking it apart, putting it on a board and writing

@@ -107,16 +107,20 @@ bool ExamineOutput(const std::string& path, OutputTarget& target, std::string* e
   return Fail(error, "too many levels of symbolic links");
 }
 
-std::string OutputClash(const OutputTarget& target, const std::vector<FileInUse>& files) {
-  if (!target.exists) return {};
+const FileInUse* ClashingFile(const OutputTarget& target, const std::vector<FileInUse>& files) {
+  if (!target.exists) return nullptr;
   for (const FileInUse& f : files) {
     struct stat st {};
     if (f.path.empty() || ::stat(f.path.c_str(), &st) != 0) continue;
-    if (st.st_dev != target.device || st.st_ino != target.inode) continue;
-    return "the output " + target.Shown() + " is " + f.role + " " + f.path +
-           " (the same file); nothing was written";
+    if (st.st_dev == target.device && st.st_ino == target.inode) return &f;
   }
-  return {};
+  return nullptr;
+}
+
+std::string OutputClash(const OutputTarget& target, const std::vector<FileInUse>& files) {
+  const FileInUse* f = ClashingFile(target, files);
+  if (!f) return {};
+  return "the output " + target.Shown() + " is " + f->role + " " + f->path + " (the same file); nothing was written";
 }
 
 bool CheckOutput(const std::string& path, const std::vector<FileInUse>& files, OutputTarget& target,

@@ -53,6 +53,10 @@ struct FileInUse {
   std::string role;
 };
 
+// The file in use that the target is, nullptr when it is none of them
+// (compared as OutputClash compares).
+const FileInUse* ClashingFile(const OutputTarget& target, const std::vector<FileInUse>& files);
+
 // "" when the target is none of the files; else a message naming both:
 // "the output OUT is ROLE PATH (the same file); nothing was written".
 // Files are compared by device and inode after following links, so another

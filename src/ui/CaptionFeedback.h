@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "platform/DisplayText.h"
 #include "platform/EventYield.h"
 #include "platform/Feedback.h"
 
@@ -19,7 +20,7 @@ class CaptionFeedback : public Feedback {
   bool CancelRequested() override { return cancel_; }
   void Status(const std::string& text) override { caption_ = text; }
   void Yield() override {
-    if (!caption_.empty()) window_->setWindowTitle(QString::fromLatin1(caption_.c_str()));
+    if (!caption_.empty()) window_->setWindowTitle(DisplayText(caption_));
     yield_();
   }
 

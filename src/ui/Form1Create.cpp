@@ -12,6 +12,7 @@
 #include "creation/Generator.h"
 #include "creation/MeaningLookup.h"
 #include "files/PuzzleFiles.h"
+#include "platform/DisplayText.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "ui/BoardCanvas.h"
@@ -114,13 +115,14 @@ void Form1::UpdatePuzzleLabels() {
   const PuzzleState& p = state_.puzzle;
   Label1->SetFullText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
   TellPuzzlePosition();
-  Label4->SetOwnToolTip(QString::fromLatin1(p.PuzFile.c_str()));
-  Label4->SetFullText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
+  // File names as the system encodes them.
+  Label4->SetOwnToolTip(DisplayText(p.PuzFile));
+  Label4->SetFullText(DisplayText(FileNamePart(p.PuzFile)));
 }
 
 void Form1::UpdateDictionaryLabel() {
-  Label2->SetOwnToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
-  Label2->SetFullText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
+  Label2->SetOwnToolTip(DisplayText(state_.words.DictFile));
+  Label2->SetFullText(DisplayText(FileNamePart(state_.words.DictFile)));
 }
 
 void Form1::AdvanceSizeLabel() {
@@ -180,7 +182,10 @@ void Form1::CreatePuzzle() {
                               : GeneratePuzzle(fresh, state_.words, state_.random, *this);
   const std::string temp = TempPuzzleFile();
   if (result.ok) {
-    const std::string problem = StoreCreatedPuzzle(fresh, temp);
+    // The temporary file is the game's own: never the dictionary, the
+    // meanings or the schemes, whatever link leads there.
+    std::string problem = OwnFileClash(temp, false);
+    if (problem.empty()) problem = StoreCreatedPuzzle(fresh, temp);
     if (!problem.empty()) result = {false, problem};
   }
   if (!result.ok) {

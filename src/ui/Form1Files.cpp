@@ -7,6 +7,7 @@
 
 #include "files/PuzzleFiles.h"
 #include "files/ShuffleTool.h"
+#include "platform/DisplayText.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/controls/BoxControl.h"
@@ -18,7 +19,7 @@ namespace qv {
 namespace {
 
 void PlainMessage(QWidget* parent, const std::string& text) {
-  QMessageBox::information(parent, QStringLiteral("Quilvane"), QString::fromLatin1(text.c_str()));
+  QMessageBox::information(parent, QStringLiteral("Quilvane"), DisplayText(text));
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void PlainMessage(QWidget* parent, const std::string& text) {
 void Form1::UpdateRecentMenu() {
   for (int i = 0; i < RecentFiles::kCount; ++i) {
     // A path is shown as it is: an "&" in it marks no access key.
-    QString caption = QString::fromLatin1(state_.recent.Caption(i).c_str());
+    QString caption = DisplayText(state_.recent.Caption(i));
     mnuoldfiles[i]->setText(caption.replace('&', QStringLiteral("&&")));
     mnuoldfiles[i]->setVisible(state_.recent.Shown(i));
   }
@@ -124,7 +125,11 @@ void Form1::SavePuzzleCommand() {
   std::string path = ChooseFile("Select a file to save current puzzle", "*.txt", "SAVE");
   if (path.empty()) return;
   AddExtension(path, "txt");
-  const AppendResult saved = AppendPuzzleRecord(state_.board, path);
+  // Saving appends to a puzzle file, the open one too; it never goes into
+  // the dictionary, the meanings or the game's own files.
+  OutputTarget target;
+  if (!CheckPlayerOutput(path, false, target, "The puzzle could not be saved to:")) return;
+  const AppendResult saved = AppendPuzzleRecord(state_.board, target);
   if (!saved.ok) {
     MsgboxA("The puzzle could not be saved to:\r\n" + path + "\r\n" + saved.error + "\r\n" +
                 (saved.unchanged ? "Nothing was saved."
@@ -153,7 +158,7 @@ void Form1::ShufflePuzzleFileCommand() {
   const std::string beside = QFileInfo(QString::fromStdString(source)).absolutePath().toStdString();
   const std::string outputFolder =
       state_.folders.perUser && FolderReadOnly(beside) ? state_.folders.data : std::string();
-  ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder);
+  ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder, FilesInUse(true, true));
   progress.Yield();
   SetBusy(false);
   if (!r.ok) {

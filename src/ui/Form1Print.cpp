@@ -74,20 +74,37 @@ bool Form1::PreparePrintTarget(PrintTarget& target, const std::string& title) {
   target = PrintTarget{};
   if (NeedsPdfFileName(printer)) {
     // No printer to print on: the printout goes to a PDF file the player
-    // names, for this printout only.
+    // names, for this printout only. It takes that file's place once it is
+    // whole.
     std::string path = ChooseFile("Select a PDF file to print to", "*.pdf", "SAVE");
     if (IsBlank(path)) return false;
-    AddExtension(path, "pdf");
-    if (!AskOverwrite(path)) return false;
-    UsePdfFile(printer, path);
+    AddPdfExtension(path);
+    OutputTarget output;
+    const std::string intro = "The printout could not be written to:";
+    if (!CheckPlayerOutput(path, true, output, intro) || !AskOverwrite(path)) return false;
+    std::string error;
+    if (!printing_->pdf.Begin(printer, output, &error)) {
+      MsgboxA(intro + "\r\n" + path + "\r\n" + error, "vbok+vbcritical");
+      return false;
+    }
     target.forThisJob = true;
+    target.pdfFile = path;
+    return true;
   }
   if (printer.outputFormat() == QPrinter::PdfFormat) target.pdfFile = printer.outputFileName().toStdString();
   return true;
 }
 
-void Form1::FinishPrintTarget(const PrintTarget& target) {
-  if (target.forThisJob) Printer().setOutputFileName(QString());
+bool Form1::FinishPrintTarget(const PrintTarget& target, bool printed, std::string& error) {
+  if (!target.forThisJob) return printed;
+  std::string why;
+  if (printed && !printing_->pdf.Finish(&why)) {
+    printed = false;
+    error = "the file " + target.pdfFile + " could not be written: " + why;
+  }
+  if (!printed) printing_->pdf.Abandon();
+  Printer().setOutputFileName(QString());
+  return printed;
 }
 
 void Form1::PrintPuzzleAndSolutionCommand() {
@@ -101,7 +118,7 @@ void Form1::PrintPuzzleAndSolutionCommand() {
     PrinterSurface printer(Printer());
     printed = PrintPuzzleAndSolution(printer, state_.board, CurrentPrintContext(), &error);
   }
-  FinishPrintTarget(target);
+  printed = FinishPrintTarget(target, printed, error);
   if (!printed) {
     MsgboxA(PrintFailedMessage("puzzle", error), "vbok+vbcritical");
   } else if (!target.pdfFile.empty()) {
@@ -151,7 +168,7 @@ void Form1::PrintPuzzleFileCommand() {
     result = PrintPuzzleRange(printer, state_.board, CurrentPrintContext(), first, last, p.PuzCount, *this);
     SetBusy(false);
   }
-  FinishPrintTarget(target);
+  result.ok = FinishPrintTarget(target, result.ok, result.error);
   if (!result.ok) {
     MsgboxA(PrintFailedMessage("puzzles", result.error), "vbok+vbcritical");
   } else {
@@ -173,7 +190,7 @@ void Form1::PrintCluesCommand() {
     printed = printer.EndDoc();
     error = printer.PageError();
   }
-  FinishPrintTarget(target);
+  printed = FinishPrintTarget(target, printed, error);
   if (!printed) {
     MsgboxA(PrintFailedMessage("clues", error), "vbok+vbcritical");
   } else if (!target.pdfFile.empty()) {
@@ -186,13 +203,14 @@ void Form1::CluesToFileCommand() {
   std::string path = ChooseFile("Select output file", "*.txt", "SAVE");
   if (IsBlank(path)) return;
   AddExtension(path, "txt");
-  if (!AskOverwrite(path)) return;
+  OutputTarget target;
+  if (!CheckPlayerOutput(path, true, target, "The clues could not be written to:") || !AskOverwrite(path)) return;
   std::string error;
   bool written = false;
   {
     BusyCursor busy;
     ReadMeanings(state_.words, state_.MeaningsFile(), *this);
-    written = WriteCluesFile(path, state_.board, CurrentPrintContext(), &error);
+    written = WriteCluesFile(target, state_.board, CurrentPrintContext(), &error);
   }
   if (!written) {
     MsgboxA(CluesNotWrittenMessage(path, error), "vbok+vbcritical");

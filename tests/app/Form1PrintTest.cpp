@@ -216,7 +216,7 @@ TEST_F(Form1PrintTest, ClueFileThatCannotBeWrittenIsReported) {
   Run(&Form1::CluesToFileCommand, {TypeFileName(dir.File("taken")), Read(message)});
   EXPECT_TRUE(message.startsWith(QString::fromStdString("The clues could not be written to:\n" + path + "\n")))
       << message.toStdString();
-  EXPECT_GT(message.count('\n'), 1);  // and the reason
+  EXPECT_TRUE(message.contains("is a folder, not a file")) << message.toStdString();
   EXPECT_FALSE(message.contains("printed"));
 }
 

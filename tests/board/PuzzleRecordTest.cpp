@@ -197,12 +197,18 @@ TEST(PuzzleRecord, ShortGridLeavesMissingPositionsEmpty) {
 
 class PuzzleFileTest : public ::testing::Test {
  protected:
+  // The line number in letters, a digit each ("A" for 0): 350 is "DFA".
+  static std::string Letters(int n) {
+    std::string s = std::to_string(n);
+    for (char& c : s) c = static_cast<char>('A' + (c - '0'));
+    return s;
+  }
   // A file of 350 records whose first word tells the line number.
   void SetUp() override {
     std::vector<std::string> lines;
     for (int i = 1; i <= 350; ++i) {
       std::string r = "7;" + kGrid7Written + ";";
-      for (int j = 1; j <= 14; ++j) r += (j == 1 ? "L" + std::to_string(i) : "ABC") + ",1;";
+      for (int j = 1; j <= 14; ++j) r += (j == 1 ? "L" + Letters(i) : "ABC") + ",1;";
       lines.push_back(r);
     }
     file = dir.File("puz.txt");
@@ -226,7 +232,7 @@ TEST_F(PuzzleFileTest, MinusOneLoadsTheLast) {
   int k = -1;
   ASSERT_EQ(Load(k), qv::LoadOutcome::Loaded);
   EXPECT_EQ(k, 350);
-  EXPECT_EQ(board.Word[1], "L350");
+  EXPECT_EQ(board.Word[1], "L" + Letters(350));
   EXPECT_EQ(puzzle.PuzNo, 350);
   EXPECT_EQ(puzzle.PuzFile, file);
   EXPECT_EQ(lookUps, 1);

@@ -164,12 +164,15 @@ TEST(SortedLettersTest, SortsTheFirstNCharactersByCode) {
 }
 
 TEST(PrefixIndexTest, AnswersLikeTheScanOfTheKeys) {
-  qvtest::TempDir dir;
+  // Put in by hand: the dictionary reader takes capitals only, but the
+  // index itself ignores letter case.
   const Strings words = {"PLANET", "ORANGE", "STREAM", "MASTER", "Yellow", "ZEBRAS"};
-  qvtest::WriteLines(dir.File("d.txt"), words);
   qv::WordStore store;
-  qv::Feedback quiet;
-  qv::ReadDictionary(store, dir.File("d.txt"), quiet);
+  for (const auto& w : words) {
+    store.Words6.AddItem(w);
+    store.List6.push_back(qv::SortedLetters(6, w) + w);
+  }
+  qv::IndexSixLetterWords(store);
   auto scan = [&](const std::string& key) {
     std::string upper = key;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
