@@ -60,7 +60,19 @@ bool OutputFile::Fail(const std::string& why) {
 
 bool OutputFile::FailErrno() { return Fail(ErrorText(errno)); }
 
+void OutputFile::Reset() {
+  if (!done_ && fd_ >= 0) Discard();
+  fd_ = -1;
+  stream_ = named_ = created_ = wrote_ = failed_ = done_ = false;
+  asBefore_ = true;
+  oldLength_ = 0;
+  tempPath_.clear();
+  workPath_.clear();
+  error_.clear();
+}
+
 bool OutputFile::Open(const OutputTarget& target, Mode mode) {
+  Reset();
   target_ = target;
   mode_ = mode;
   if (target.kind == OutputKind::Stream) return OpenStream();
@@ -69,6 +81,7 @@ bool OutputFile::Open(const OutputTarget& target, Mode mode) {
 }
 
 bool OutputFile::OpenForNamedWriter(const OutputTarget& target) {
+  Reset();
   target_ = target;
   mode_ = Mode::Replace;
   named_ = true;

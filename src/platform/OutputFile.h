@@ -48,7 +48,9 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Opens the target for writing (see above). False with Error().
+  // Opens the target for writing (see above). False with Error(). An
+  // output still open from before is discarded first: one OutputFile may
+  // write one file after another.
   bool Open(const OutputTarget& target, Mode mode);
   // Opens the target for a writer that writes the file WorkPath() names:
   // the temporary file beside a regular target, or one in the system's
@@ -83,6 +85,7 @@ class OutputFile {
   const std::string& Error() const { return error_; }
 
  private:
+  void Reset();
   bool OpenReplace();
   bool OpenAppend();
   bool OpenStream();
