@@ -17,8 +17,7 @@ namespace qv {
 namespace {
 
 struct CellPos {
-  int row = 0;
-  int col = 0;
+  int row = 0, col = 0;
 };
 
 // The cells one hexagon reads and writes, gathered once per run, with
