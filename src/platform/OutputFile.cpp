@@ -76,7 +76,10 @@ bool OutputFile::Open(const OutputTarget& target, Mode mode) {
   target_ = target;
   mode_ = mode;
   if (target.kind == OutputKind::Stream) return OpenStream();
-  if (mode == Mode::Append) return OpenAppend();
+  // Appending to a file that is not there yet makes it: whole, as a
+  // replacement is, so that a run stopped part-way leaves no new file.
+  if (mode == Mode::Append && target.kind == OutputKind::Regular) return OpenAppend();
+  mode_ = Mode::Replace;
   return OpenReplace();
 }
 

@@ -12,8 +12,10 @@
 //     letters or digits), flushes it to disk and renames it over the target
 //     in one step, so that a failure, a full disk or a kill leaves the old
 //     file as it was; the new file keeps the old one's permissions. Append
-//     adds to the file in place, and a failed or abandoned append cuts the
-//     file back to its old length (a file made for it is removed again).
+//     adds to an existing file in place, and a failed or abandoned append
+//     cuts the file back to its old length; appending to a file that is not
+//     there yet makes it as a replacement does, so that no new file is left
+//     behind by a failure or a kill.
 //
 // Use:
 //   OutputTarget target;                       // CheckOutput(path, inUse, target, message)
