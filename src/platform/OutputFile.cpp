@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/AtomicWrite.h"
 #include "platform/FileFacts.h"
 
 namespace qv {
@@ -129,6 +130,9 @@ bool OutputFile::OpenStream() {
 }
 
 bool OutputFile::OpenReplace() {
+  // What an earlier run stopped before its rename (a kill, a crash) left
+  // beside the target goes first.
+  RemoveStaleTemporaryFiles(target_.file);
   // Beside the target, so that the rename stays on one file system and no
   // other file of the user's is touched.
   std::string temp = target_.file + kTemporaryMark + std::string(kTemporarySuffixLength, 'X');

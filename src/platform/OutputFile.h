@@ -11,7 +11,8 @@
 //     temporary file beside the target (the target's name, ".tmp-" and six
 //     letters or digits), flushes it to disk and renames it over the target
 //     in one step, so that a failure, a full disk or a kill leaves the old
-//     file as it was; the new file keeps the old one's permissions. Append
+//     file as it was; the new file keeps the old one's permissions (and
+//     temporary files of the target's that a kill left behind are removed). Append
 //     adds to an existing file in place, and a failed or abandoned append
 //     cuts the file back to its old length; appending to a file that is not
 //     there yet makes it as a replacement does, so that no new file is left
