@@ -38,6 +38,8 @@ void LineWriter::Start(const OutputTarget& target, Mode mode, bool writeBehind) 
     return;
   }
   open_ = true;
+  // Large files: put in place whole, but not waited for until on the disk.
+  out_.SetSyncToDisk(false);
   endLastLine_ = !out_.EndsWithLineEnd();
   if (writeBehind) {
     behind_ = std::make_unique<Behind>();

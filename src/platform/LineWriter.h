@@ -5,7 +5,8 @@
 // close; an append goes into the file and is cut back again when anything
 // fails; a stream is written as it is. Appending to a file whose last line
 // has no line end ends that line first, so the first new line never runs
-// into it.
+// into it. The writer is meant for large files: the close does not wait
+// until the file is on the disk itself (see OutputFile::SetSyncToDisk).
 
 #include <atomic>
 #include <cstring>

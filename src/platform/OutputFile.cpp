@@ -249,7 +249,7 @@ bool OutputFile::Commit() {
   }
   // Everything on disk before the name changes: a crash after the rename
   // must not leave an empty or partial file under the target's name.
-  if (::fsync(fd_) != 0) {
+  if (sync_ && ::fsync(fd_) != 0) {
     const int err = errno;
     Discard();
     error_ = ErrorText(err);
@@ -264,7 +264,7 @@ bool OutputFile::Commit() {
       failed_ = true;
       return false;
     }
-    SyncFolder(FolderOf(target_.file));
+    if (sync_) SyncFolder(FolderOf(target_.file));
   }
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;

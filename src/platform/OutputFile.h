@@ -71,6 +71,13 @@ class OutputFile {
   bool Write(const char* data, size_t size);
   bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
 
+  // Whether Commit first waits until what was written is on the disk
+  // itself (the default), so that not even a crash of the whole system just
+  // after it can leave the old file lost. A writer of large files turns it
+  // off: a failure, a full disk or a kill still leave the old file whole,
+  // and the system writes the new one out in its own time.
+  void SetSyncToDisk(bool sync) { sync_ = sync; }
+
   // Appending: whether the file written to ends with a line end (or is
   // empty), so that a first new line does not run into its last one.
   // Always true for a new file, a replacement and a stream.
@@ -105,6 +112,7 @@ class OutputFile {
   bool created_ = false;        // Append: the file was made for this
   off_t oldLength_ = 0;         // Append: the file's length before
   bool wrote_ = false;
+  bool sync_ = true;
   bool failed_ = false;
   bool done_ = false;           // committed or discarded
   bool asBefore_ = true;        // after a discard: the target is as it was
