@@ -70,7 +70,8 @@ endif()
 set(QV_COPYRIGHT_TEXT "Quilvane\n\nThe word data in the program's folder (lib/quilvane) is derived from\nthe works below, under their terms.\n")
 foreach(work
     "english3.txt, the word list, and the words of the puzzles: SCOWL, as\npackaged by Debian (wamerican)|${QV_WAMERICAN}/../../doc/wamerican/copyright"
-    "mean3456.txt, the clues, and the clues of the puzzles: WordNet, as\npackaged by Debian (wordnet-base)|${QV_WORDNET_DIR}/../doc/wordnet-base/copyright")
+    "mean3456.txt, the clues, and the clues of the puzzles: WordNet, as\npackaged by Debian (wordnet-base)|${QV_WORDNET_DIR}/../doc/wordnet-base/copyright"
+    "wordlists/naughty-words-en.txt, the words left out of the word list and\nthe clues: the List of Dirty, Naughty, Obscene and Otherwise Bad Words\n(npm package naughty-words)|${CMAKE_SOURCE_DIR}/data/NAUGHTY-WORDS-LICENSE.txt")
   string(REPLACE "|" ";" work "${work}")
   list(GET work 0 what)
   list(GET work 1 notice)

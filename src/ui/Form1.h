@@ -116,6 +116,9 @@ class Form1 : public QMainWindow, private Feedback {
   const std::vector<ClueSpan>& CluePlaces() const { return clueSpans_; }
   // Runs the deferred start-up step now (normally Timer1's first tick).
   void DeferredStartUp();
+  // True while the window, newly shown, may still be fitted to its screen
+  // (once at once and once after the frame has settled).
+  bool FittingToScreen() const { return pendingScreenFits_ > 0; }
 
  signals:
   // Emitted once the deferred start-up step has finished.
@@ -285,6 +288,7 @@ class Form1 : public QMainWindow, private Feedback {
   int boardHex_ = 0;          // the hexagon whose outline is highlighted
   bool cluePageShown_ = false;
   bool firstShow_ = true;
+  int pendingScreenFits_ = 0;  // fits to the screen still to come after the first show
   QSize startClient_;         // the client size the window starts with
 
   std::unique_ptr<MsgForm> msgForm_;
