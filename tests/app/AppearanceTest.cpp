@@ -39,6 +39,18 @@ class AppearanceTest : public qvtest::Form1Fixture {
     s.ButtonColour = button;
     ASSERT_TRUE(qv::SavecfgFile(dir.Path() + "/", s, {}));
   }
+  // Starts the game, answering the message it shows on the way with Ok;
+  // the message's text.
+  QString StartReadingItsMessage() {
+    QString shown;
+    ModalAnswer answer({[&](QWidget* modal) {
+      shown = modal->findChild<QLabel*>("Label1")->text();
+      qvtest::ClickCaption(modal, "Ok");
+    }});
+    Start();
+    EXPECT_TRUE(answer.Done());
+    return shown;
+  }
   qv::SchemeTable Shipped(const std::string& name) {
     qv::SchemeTable t = qv::StartSchemeColours();
     EXPECT_TRUE(qv::ReadSchemeSection(qvtest::kShipped + "all.col", name, t, qv::SectionReading::Load).found);
@@ -169,13 +181,7 @@ TEST_F(AppearanceTest, DefaultSchemeLeavesTheMenuBarAsItWas) {
 
 TEST_F(AppearanceTest, SchemeNamedInAnotherLetterCaseIsNotFound) {
   Configure("XP.col");
-  QString shown;
-  ModalAnswer answer({[&](QWidget* modal) {
-    shown = modal->findChild<QLabel*>("Label1")->text();
-    qvtest::ClickCaption(modal, "Ok");
-  }});
-  Start();
-  EXPECT_TRUE(answer.Done());
+  const QString shown = StartReadingItsMessage();
   EXPECT_EQ(shown, QString::fromStdString("Colour Scheme: XP.col not found\n" + dir.File("all.col") +
                                            ": it has no section XP.col"));
   EXPECT_EQ(State().settings.SchemeName, "xp.col");
@@ -185,13 +191,7 @@ TEST_F(AppearanceTest, SchemeNamedInAnotherLetterCaseIsNotFound) {
 TEST_F(AppearanceTest, MissingSchemeListIsReportedAndTheProgramGoesOn) {
   std::filesystem::remove(dir.File("all.col"));
   WritePuzzles(2);
-  QString shown;
-  ModalAnswer answer({[&](QWidget* modal) {
-    shown = modal->findChild<QLabel*>("Label1")->text();
-    qvtest::ClickCaption(modal, "Ok");
-  }});
-  Start();
-  EXPECT_TRUE(answer.Done());
+  const QString shown = StartReadingItsMessage();
   EXPECT_EQ(shown, QString::fromStdString("Colour Scheme: xp.col not found\n" + dir.File("all.col") +
                                            ": No such file or directory"));
   EXPECT_EQ(window->Options().findChild<QComboBox*>("Combo1")->count(), 0);
@@ -240,13 +240,7 @@ TEST_F(AppearanceTest, DamageToTheSchemeListIsToldWhereItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.spoil();
-    QString shown;
-    ModalAnswer answer({[&](QWidget* modal) {
-      shown = modal->findChild<QLabel*>("Label1")->text();
-      qvtest::ClickCaption(modal, "Ok");
-    }});
-    Start();
-    EXPECT_TRUE(answer.Done());
+    const QString shown = StartReadingItsMessage();
     EXPECT_EQ(shown, QString::fromStdString("Colour Scheme: xp.col not found\n" + list + ": " + c.told));
     window.reset();
   }

@@ -26,6 +26,13 @@ class Form1StartFilesTest : public Form1Fixture {
       ClickCaption(modal, "Ok");
     };
   }
+  // Starts the game and waits for the report it gives once started: its
+  // text into `told`, answered with Ok.
+  void StartReadingItsReport(QString& told) {
+    ModalAnswer answer({Read(told)});
+    Start();
+    QTRY_VERIFY_WITH_TIMEOUT(answer.Done(), 10000);
+  }
   // Lets the events the start-up left run: a timer posted now fires after
   // every report the start-up posted.
   void LetStartUpReportsRun() {
@@ -44,11 +51,7 @@ TEST_F(Form1StartFilesTest, ASettingOutOfRangeIsResetAloneAndToldOnce) {
                      f, "", "", "", ""});
   const std::string before = ReadBytes(Cfg());
   QString told;
-  {
-    ModalAnswer answer({Read(told)});
-    Start();
-    QTRY_VERIFY_WITH_TIMEOUT(answer.Done(), 10000);
-  }
+  StartReadingItsReport(told);
   EXPECT_TRUE(told.contains("FontSize 5000 (now 10)")) << told.toStdString();
   EXPECT_TRUE(told.contains("UserColour -5 (now 128)")) << told.toStdString();
   EXPECT_TRUE(told.contains(QString::fromStdString(Cfg() + ".bad"))) << told.toStdString();
@@ -78,11 +81,7 @@ TEST_F(Form1StartFilesTest, AShortSettingsFileFallsBackAndIsKept) {
   WriteLines(Cfg(), {"xp.col", dir.File("puzzles.txt"), dir.File("english3.txt")});
   const std::string before = ReadBytes(Cfg());
   QString told;
-  {
-    ModalAnswer answer({Read(told)});
-    Start();
-    QTRY_VERIFY_WITH_TIMEOUT(answer.Done(), 10000);
-  }
+  StartReadingItsReport(told);
   EXPECT_TRUE(told.contains("every setting is back at its default")) << told.toStdString();
   EXPECT_EQ(ReadBytes(Cfg() + ".bad"), before);
   EXPECT_EQ(State().settings.FontSize, 10);
