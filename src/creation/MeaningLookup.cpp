@@ -24,7 +24,9 @@ bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& f
   feedback.Status("Reading Meanings file ...");
   LineReader reader(meaningsPath);
   if (!reader.IsOpen()) {
-    feedback.Status("Meanings file not found: " + meaningsPath);
+    const std::string reason = NotRegularFileReason(meaningsPath);
+    feedback.Status(reason.empty() ? "Meanings file not found: " + meaningsPath
+                                   : "Meanings file not read: " + meaningsPath + " " + reason);
     return false;
   }
   std::string line;

@@ -36,6 +36,12 @@ std::string NotRegularReason(mode_t mode) {
   return "is " + FileKindName(mode) + ", not a regular file";
 }
 
+std::string NotRegularFileReason(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return NotRegularReason(st.st_mode);
+}
+
 std::string ErrorText(int err) { return std::strerror(err); }
 
 }  // namespace qv

@@ -28,6 +28,12 @@ std::string FileKindName(mode_t mode);
 // refused where a regular file is meant.
 std::string NotRegularReason(mode_t mode);
 
+// Why `path` cannot be read as the regular file it is meant to be when it
+// is there but is a FIFO, a device or a folder ("is a FIFO, not a regular
+// file"); "" for a regular file, a missing one, or one that cannot be
+// examined. Asked without opening it.
+std::string NotRegularFileReason(const std::string& path);
+
 // The system's text for an error number.
 std::string ErrorText(int err);
 

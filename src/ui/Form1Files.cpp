@@ -8,6 +8,7 @@
 #include "files/PuzzleFiles.h"
 #include "files/ShuffleTool.h"
 #include "platform/DisplayText.h"
+#include "platform/FileFacts.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/controls/BoxControl.h"
@@ -43,6 +44,12 @@ void Form1::LoadPuzzleFileCommand() {
   if (Busy()) return;
   std::string path = ChooseFile("Select a saved game file to load", "*.txt", "OPEN");
   if (path.empty()) return;
+  // A FIFO or a device is never waited on: it is no puzzle file.
+  const std::string notRegular = NotRegularFileReason(path);
+  if (!notRegular.empty()) {
+    MsgboxA(path + "\r\n" + notRegular + ": it cannot be opened as a puzzle file", "vbok+vbcritical");
+    return;
+  }
   int n = state_.puzzleLines.Count(path);
   if (n == 0) return;
   {
@@ -99,7 +106,9 @@ void Form1::OpenRecentFile(int index) {
   const std::string path = state_.recent.Caption(index);
   if (path.find_first_not_of(' ') == std::string::npos) return;
   if (!FileExists(path)) {
-    MsgboxA("File does not exist:\r\n" + path, "vbok+vbcritical");
+    const std::string notRegular = NotRegularFileReason(path);
+    MsgboxA("File does not exist:\r\n" + path + (notRegular.empty() ? "" : "\r\n(it " + notRegular + ")"),
+            "vbok+vbcritical");
     return;
   }
   {

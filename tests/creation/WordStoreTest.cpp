@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -86,6 +87,11 @@ TEST(ReadDictionaryTest, MissingFileLeavesTheListsEmptyAndSaysSo) {
   ASSERT_FALSE(fb.statuses.empty());
   EXPECT_EQ(fb.statuses.back(), "Dictionary not found: " + missing);
   EXPECT_FALSE(qv::ReadDictionary(store, dir.Path(), fb));  // a folder
+  // A FIFO nobody writes to: not waited for, and said what it is.
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(qv::ReadDictionary(store, fifo, fb));
+  EXPECT_EQ(fb.statuses.back(), "Dictionary not read: " + fifo + " is a FIFO, not a regular file");
 }
 
 TEST(ReadDictionaryTest, OddFilesAreReadWithoutHarm) {
