@@ -137,7 +137,13 @@ bool OutputFile::OpenReplace() {
   // other file of the user's is touched.
   std::string temp = target_.file + kTemporaryMark + std::string(kTemporarySuffixLength, 'X');
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return FailErrno();
+  if (fd < 0) {
+    // An existing file is never written over in place, where a failure
+    // would leave it half old and half new: its folder must take the new one.
+    if (target_.kind == OutputKind::Regular && (errno == EACCES || errno == EROFS || errno == EPERM))
+      return Fail("no new file can be made in its folder " + FolderOf(target_.file) + " (" + ErrorText(errno) + ")");
+    return FailErrno();
+  }
   // Held until the file is renamed: RemoveStaleTemporaryFiles leaves a
   // locked file alone.
   ::flock(fd, LOCK_EX);
