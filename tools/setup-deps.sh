@@ -10,6 +10,11 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   wamerican wamerican-huge wordnet-base time python3
+  # The difficulty grade's word tiers and the benchmark dictionary of real
+  # words.
+  wamerican-small wamerican-insane wbritish-insane wcanadian-insane
+  # The web page's test in a real browser.
+  chromium chromium-driver
   xvfb xauth libx11-dev imagemagick openbox
   cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
   clang libclang-rt-14-dev

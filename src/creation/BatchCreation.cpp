@@ -3,6 +3,7 @@
 #include "creation/BatchGenerator.h"
 #include "creation/DictionaryFile.h"
 #include "creation/MeaningLookup.h"
+#include "platform/Numbers.h"
 #include "platform/LineReader.h"
 #include "platform/LineWriter.h"
 #include "platform/OutputTarget.h"
@@ -76,22 +77,38 @@ BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFol
     outcome.fileProblem = !progress.CancelRequested();
     return outcome;
   }
+  // The records go into the file as they are made, whole lines only.
+  class FileSink : public RecordSink {
+   public:
+    explicit FileSink(LineWriter& writer) : writer_(writer) {}
+    bool Put(std::string_view record) override { return writer_.WriteLine(record); }
+    bool RoundDone() override { return writer_.Flush(); }
+
+   private:
+    LineWriter& writer_;
+  };
   LineWriter writer(target, LineWriter::Mode::Append);
   if (!writer.IsOpen()) {
-    outcome.message = "cannot write " + outcome.outputPath + ": " + writer.Error();
     outcome.fileProblem = true;
+    outcome.message = "cannot write " + outcome.outputPath + ": " + writer.Error();
     return outcome;
   }
-  const std::vector<std::string> records =
-      GenerateRecords(store, kBatchBoardSize, kBatchPuzzleCount, seed, jobs, progress, &outcome.message);
-  if (records.empty()) {
-    writer.Discard();
-    return outcome;
-  }
-  for (const auto& record : records) writer.WriteLine(record);
-  outcome.ok = writer.Close();
-  if (!outcome.ok) outcome.message = "error writing " + outcome.outputPath + ": " + writer.Error();
-  outcome.fileProblem = !outcome.ok;
+  FileSink sink(writer);
+  BatchOptions options;
+  options.jobs = jobs;
+  const StreamOutcome made =
+      StreamRecords(store, kBatchBoardSize, kBatchPuzzleCount, seed, options, sink, progress);
+  const bool closed = writer.Close();
+  outcome.written = made.written;
+  outcome.ok = made.ok && closed;
+  outcome.fileProblem = made.sinkFailed || !closed;
+  if (outcome.fileProblem)
+    outcome.message = "error writing " + outcome.outputPath + ": " + writer.Error();
+  else if (!made.ok)
+    outcome.message = made.message;
+  if (!outcome.ok)
+    outcome.message += "; " + NumText(outcome.written) + " of " + NumText(kBatchPuzzleCount) +
+                       " puzzles were appended to " + outcome.outputPath;
   return outcome;
 }
 

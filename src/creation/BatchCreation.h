@@ -37,18 +37,19 @@ struct BatchOutcome {
   bool fileProblem = false;  // a file could not be read or written (else the making failed)
   std::string message;       // why not, when !ok
   std::string outputPath;  // the file appended to
+  int written = 0;         // puzzles appended, whole lines only
 };
 
 // Makes the batch from the word data in `folder` and appends it to the
 // output file in `outputFolder` (the program's folder, or the user's data
 // folder when that is read-only), on `jobs` threads (0 or less: one per
 // core) from `seed`.
-// `progress` gets Status with the number of puzzles made so far, Yield
-// while it waits, and is polled for a cancel, as GenerateRecords does.
-// The output is opened before the puzzles are made, and nothing is
-// appended unless every puzzle was made; a file made for the batch is
-// removed again then. The output is never the dictionary or the meanings
-// file, whatever links lead there.
+// `progress` gets Status with the number of puzzles appended so far, Yield
+// while it waits, and is polled for a cancel, as StreamRecords does. The
+// puzzles are appended as they are made; a cancel or a failure leaves the
+// ones made before it, as whole lines, and the message says how many (a
+// file made for the batch that got none is removed again). The output is
+// never the dictionary or the meanings file, whatever links lead there.
 BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
                          int jobs, Feedback& progress);
 

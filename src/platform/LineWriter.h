@@ -50,6 +50,10 @@ class LineWriter {
     used_ += line.size() + 2;
     return true;
   }
+  // Writes out the lines so far (to the writing thread, when writing
+  // behind); false when writing has failed. Lines written out into a
+  // stream or an appended file are there at once, whole.
+  bool Flush();
   // Writes out the buffer and puts the file in place (see OutputFile::
   // Commit); false when anything written was lost, and the file is then as
   // it was (but for a stream).
@@ -67,9 +71,6 @@ class LineWriter {
 
   void Start(const OutputTarget& target, Mode mode, bool writeBehind);
   bool WriteLineSlowly(std::string_view line);
-  // Writes out the buffer, or hands it to the thread that writes behind;
-  // false (with the error noted) when writing has failed.
-  bool Flush();
   bool Put(const char* data, size_t size);
   // The writing thread's loop, and its end.
   void WriteBehindLoop();

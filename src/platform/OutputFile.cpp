@@ -77,10 +77,7 @@ bool OutputFile::Open(const OutputTarget& target, Mode mode) {
   target_ = target;
   mode_ = mode;
   if (target.kind == OutputKind::Stream) return OpenStream();
-  // Appending to a file that is not there yet makes it: whole, as a
-  // replacement is, so that a run stopped part-way leaves no new file.
-  if (mode == Mode::Append && target.kind == OutputKind::Regular) return OpenAppend();
-  mode_ = Mode::Replace;
+  if (mode == Mode::Append) return OpenAppend();
   return OpenReplace();
 }
 
@@ -261,6 +258,13 @@ bool OutputFile::Commit() {
     error_ = ErrorText(err);
     failed_ = true;
     return false;
+  }
+  // An append that made its file and wrote nothing leaves no file.
+  if (mode_ == Mode::Append && created_ && !wrote_) {
+    ::unlink(target_.file.c_str());
+    CloseAll();
+    done_ = true;
+    return true;
   }
   if (mode_ == Mode::Replace) {
     if (::rename(tempPath_.c_str(), target_.file.c_str()) != 0) {

@@ -13,10 +13,10 @@
 //     in one step, so that a failure, a full disk or a kill leaves the old
 //     file as it was; the new file keeps the old one's permissions (and
 //     temporary files of the target's that a kill left behind are removed). Append
-//     adds to an existing file in place, and a failed or abandoned append
-//     cuts the file back to its old length; appending to a file that is not
-//     there yet makes it as a replacement does, so that no new file is left
-//     behind by a failure or a kill.
+//     adds to the file in place, so that what is written out is in the
+//     file at once, whole lines for a line writer; a failed or abandoned
+//     append cuts the file back to its old length, and a file made for it
+//     is removed again, as it is when nothing was written to it.
 //
 // Use:
 //   OutputTarget target;                       // CheckOutput(path, inUse, target, message)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "creation/Difficulty.h"
 #include "platform/DisplayText.h"
 #include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"

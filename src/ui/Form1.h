@@ -38,6 +38,7 @@ class Form2;
 class MsgForm;
 class PainterSurface;
 class PrntForm;
+class PuzzleGrader;
 struct Form1Printing;
 struct PrintContext;
 struct PrintTarget;
@@ -60,6 +61,13 @@ class Form1 : public QMainWindow, private Feedback {
 
   // Commands, as the menus and buttons run them.
   void CreatePuzzle();
+  // Puzzle > Create with words...: asks for the words (and a clue for each
+  // the meanings do not know) and creates a puzzle round them
+  // (Form1Themes.cpp).
+  void CreateWithWordsCommand();
+  // Right click on Random: a random puzzle of the difficulty chosen.
+  void RandomOfDifficultyMenu();
+  void RandomOfDifficulty(int level);  // -1: any
   void LoadDictionaryCommand();
   void AdvanceSizeLabel();
   void ResetPuzzle();
@@ -221,6 +229,15 @@ class Form1 : public QMainWindow, private Feedback {
   void StartAppearance();
   void CaptureConfiguration();
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
+  // Creates a puzzle of the size label's size, round the given words when
+  // there are any.
+  void CreatePuzzleRound(const std::vector<std::string>& words);
+  // The meanings file, read when it has not been, and the maker's added clues.
+  void ReadMeaningsAndAddedClues();
+  // The grade of the puzzle on the board beside its position, when the
+  // grading data is there (Form1Themes.cpp).
+  void ShowGrade();
+  const PuzzleGrader* Grader();
   // Kept progress (Form1Progress.cpp). KeepProgress keeps the letters of
   // the puzzle on the board, before another is loaded and when the window
   // closes; AfterPuzzleLoaded puts back what was kept for the loaded
@@ -292,6 +309,9 @@ class Form1 : public QMainWindow, private Feedback {
   QSize startClient_;         // the client size the window starts with
 
   std::unique_ptr<MsgForm> msgForm_;
+  std::unique_ptr<PuzzleGrader> grader_;  // made on first use
+  bool graderTried_ = false;
+  std::string themeWords_;  // the words last asked for
   std::unique_ptr<Form1Printing> printing_;
 
   std::unique_ptr<Form2> form2_;
@@ -307,6 +327,7 @@ class Form1 : public QMainWindow, private Feedback {
   std::array<BoxControl*, 3> cmdzoom{};
   BoxControl* cmdundo = nullptr;
   FitLabel* Label1 = nullptr;
+  FitLabel* LabelGrade = nullptr;  // the puzzle's difficulty
   FitLabel* Label2 = nullptr;
   FitLabel* Label3 = nullptr;
   FitLabel* Label4 = nullptr;
@@ -335,6 +356,7 @@ class Form1 : public QMainWindow, private Feedback {
   QAction* mnuabout = nullptr;
   QAction* cmdexitx = nullptr;
   QAction* mnucreate = nullptr;
+  QAction* mnucreatewith = nullptr;
   QAction* mnusave = nullptr;
   QAction* mnureset = nullptr;
   QMenu* mnucopyclip = nullptr;

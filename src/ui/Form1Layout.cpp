@@ -31,6 +31,7 @@ void Form1::LayoutClient() {
   cmdload->setGeometry(l.cmdload);
   Label4->setGeometry(l.Label4);
   Label1->setGeometry(l.Label1);
+  LabelGrade->setGeometry(l.LabelGrade);
   for (int i = 0; i < 3; ++i) cmdarrow[i]->setGeometry(l.cmdarrow[i]);
   Label3->setGeometry(l.Label3);
   cmdcreate->setGeometry(l.cmdcreate);

@@ -53,10 +53,10 @@ TEST_F(Form1StartFilesTest, ASettingOutOfRangeIsResetAloneAndToldOnce) {
   QString told;
   StartReadingItsReport(told);
   EXPECT_TRUE(told.contains("FontSize 5000 (now 10)")) << told.toStdString();
-  EXPECT_TRUE(told.contains("UserColour -5 (now 128)")) << told.toStdString();
+  EXPECT_TRUE(told.contains("UserColour -5 (now 8388608)")) << told.toStdString();
   EXPECT_TRUE(told.contains(QString::fromStdString(Cfg() + ".bad"))) << told.toStdString();
   EXPECT_EQ(State().settings.FontSize, 10);
-  EXPECT_EQ(State().settings.UserColour, 128);
+  EXPECT_EQ(State().settings.UserColour, qv::DefaultSettings(dir.Path() + "/").UserColour);
   EXPECT_EQ(State().puzzle.PuzFile, f);
   EXPECT_EQ(Text("Label1"), "p# 3 of 4");
   EXPECT_TRUE(window->findChild<QAction*>("mnuoldfiles0")->isVisible());

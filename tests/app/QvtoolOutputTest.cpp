@@ -72,6 +72,11 @@ std::vector<Command> WritingCommands() {
          return "clues " + Quoted(in.puzzles) + " 1 --meanings " + Quoted(in.meanings) + " --out " + Quoted(out);
        },
        " Quilvane", "the clues of puzzle 1"},
+      {"html",
+       [](const Inputs& in, const std::string& out) {
+         return "html " + Quoted(in.puzzles) + " 1 --meanings " + Quoted(in.meanings) + " --out " + Quoted(out);
+       },
+       "<!DOCTYPE html>", "1 page"},
   };
 }
 
@@ -89,7 +94,7 @@ TEST_F(QvtoolOutput, NoCommandWritesIntoAFileItReads) {
     Inputs in;
     std::vector<std::pair<std::string, std::string>> read = {{in.puzzles, "the input"}};
     if (c.name == "generate") read = {{in.dict, "the dictionary"}, {in.meanings, "the meanings file"}};
-    if (c.name == "clues") read.push_back({in.meanings, "the meanings file"});
+    if (c.name == "clues" || c.name == "html") read.push_back({in.meanings, "the meanings file"});
     for (const auto& [file, role] : read) {
       const std::string before = ReadBytes(file);
       fs::create_hard_link(file, file + ".hard");
@@ -172,7 +177,8 @@ TEST_F(QvtoolOutput, AFifoIsWrittenOnlyWhenSomeoneReadsIt) {
 // behind, part-written or empty.
 TEST_F(QvtoolOutput, AFullDiskLeavesTheOldOutputWholeAndNoNewOne) {
   for (const Command& c : WritingCommands()) {
-    if (c.name == "clues") continue;  // a few hundred bytes: written by the same writer as the picture
+    // A few kilobytes at most: written by the same writer as the picture.
+    if (c.name == "clues" || c.name == "html") continue;
     SCOPED_TRACE(c.name);
     Inputs in;
     const std::string folder = in.dir.File("disk");

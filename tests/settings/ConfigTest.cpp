@@ -25,7 +25,7 @@ class ConfigTest : public ::testing::Test {
   std::string CfgPath() const { return Folder() + "quilvane.cfg"; }
   std::string DefaultsBytes() const {
     return "xp.col\r\n\r\n" + Folder() +
-           "english3.txt\r\nArial\r\n 0  10  0  255  0  128  16777215  2  0 \r\n"
+           "english3.txt\r\nArial\r\n 0  10  0  255  0  8388608  16777215  2  0 \r\n"
            " \r\n \r\n \r\n \r\n \r\n";
   }
   // An existing dictionary, so that the stored one is kept.
@@ -86,7 +86,7 @@ TEST_F(ConfigTest, DefaultValues) {
   EXPECT_EQ(s.BorderColour, 0);
   EXPECT_EQ(s.FixedColour, 255);
   EXPECT_EQ(s.GridColour, 0);
-  EXPECT_EQ(s.UserColour, 128);
+  EXPECT_EQ(s.UserColour, qv::Rgb(0, 0, 128));  // navy, apart from the given letters' red
   EXPECT_EQ(s.FillColour, 16777215);
   EXPECT_EQ(s.BorderWidth, 2);
   EXPECT_EQ(s.ButtonColour, 0);
@@ -151,7 +151,7 @@ TEST_F(ConfigTest, AValueOutOfItsRangeAloneFallsBack) {
       {7, "1000", "BorderWidth 1000 (now 2)"}, {7, "21", "BorderWidth 21"}, {7, "0", "BorderWidth 0"},
       {7, "-2", "BorderWidth -2"},                                                        // BorderWidth 1..20
       {2, "-1", "BorderColour -1 (now 0)"}, {3, "16777216", "FixedColour 16777216 (now 255)"},
-      {4, "2147483647", "GridColour 2147483647"}, {5, "-2147483623", "UserColour -2147483623 (now 128)"},
+      {4, "2147483647", "GridColour 2147483647"}, {5, "-2147483623", "UserColour -2147483623 (now 8388608)"},
       {6, "-2147483392", "FillColour -2147483392 (now 16777215)"}, {8, "-5", "ButtonColour -5 (now 0)"},
       // Numbers that are no whole numbers.
       {1, "10.5", "FontSize 10.5 (now 10)"}, {3, "12.5", "FixedColour 12.5 (now 255)"}, {0, "3.7", "PuzNo 3.7 (now 0)"},
@@ -175,6 +175,7 @@ TEST_F(ConfigTest, AValueOutOfItsRangeAloneFallsBack) {
     expected.DictFile = dict;
     expected.FontName = "Courier";
     expected.PuzNo = c.index == 0 ? 0 : 7;
+    if (c.index != 5) expected.UserColour = 128;  // as the line holds it
     EXPECT_EQ(settings_, expected);
     EXPECT_EQ(recent_, (qv::RecentLines{"/a.txt", "", "/c.txt", "", ""}));
     EXPECT_EQ(qvtest::ReadBytes(CfgPath() + ".bad"), before);

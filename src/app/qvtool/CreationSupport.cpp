@@ -1,18 +1,53 @@
 #include "app/qvtool/CreationSupport.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "creation/AddedClues.h"
 #include "creation/BatchCreation.h"
+#include "platform/UserFolders.h"
 
 namespace qvtool {
 
 namespace {
 
-constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+constexpr auto kProgressEvery = std::chrono::milliseconds(100);
+
+std::atomic<int> caughtSignal{0};
+struct sigaction previousInt {}, previousTerm {};
+
+extern "C" void NoteSignal(int signal) { caughtSignal.store(signal); }
 
 }  // namespace
+
+SignalStop::SignalStop() {
+  caughtSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a write waiting on a pipe is let go at once.
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+}
+
+SignalStop::~SignalStop() {
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+}
+
+int SignalStop::Caught() { return caughtSignal.load(); }
+
+const char* SignalStop::Name(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    default: return "a signal";
+  }
+}
 
 std::string ProgramFolder() {
   std::error_code ec;
@@ -24,7 +59,9 @@ std::string ProgramFolder() {
 bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
                    const std::string& meaningsPath, std::string& message) {
   qv::Feedback quiet;
-  return qv::LoadWordData(store, dictPath, meaningsPath, quiet, message);
+  if (!qv::LoadWordData(store, dictPath, meaningsPath, quiet, message)) return false;
+  qv::ReadAddedClues(store, qv::AddedCluesFile(qv::FindWritableFolders(ProgramFolder()).data));
+  return true;
 }
 
 uint64_t ClockSeed() {
@@ -44,6 +81,27 @@ void StderrProgress::Status(const std::string& text) {
   shown_ = true;
   std::fprintf(stderr, "\rmade %s of %d puzzles", text.c_str(), total_);
   std::fflush(stderr);
+}
+
+RecordOutput::RecordOutput(const qv::OutputTarget& target) : target_(target) {}
+
+RecordOutput::~RecordOutput() = default;
+
+bool RecordOutput::Open(std::string& message) {
+  writer_ = std::make_unique<qv::LineWriter>(target_, qv::LineWriter::Mode::Append);
+  if (writer_->IsOpen()) return true;
+  message = "cannot write " + Name() + ": " + writer_->Error();
+  return false;
+}
+
+bool RecordOutput::Put(std::string_view record) { return writer_ && writer_->WriteLine(record); }
+
+bool RecordOutput::RoundDone() { return writer_ && writer_->Flush(); }
+
+bool RecordOutput::Close(std::string& message) {
+  if (writer_ && writer_->Close()) return true;
+  message = "error writing " + Name() + (writer_ ? ": " + writer_->Error() : std::string());
+  return false;
 }
 
 }  // namespace qvtool

@@ -20,8 +20,11 @@ const Command kCommands[] = {
     {"check", "check IN OUT", qvtool::RunCheck},
     {"generate",
      "generate --size N [--count K] [--dict FILE] [--meanings FILE] [--seed S] [--jobs J] "
-     "[--out FILE]",
+     "[--out FILE] [--with WORD[,WORD...]] [--clue WORD=TEXT]... [--difficulty easy|medium|hard]",
      qvtool::RunGenerate},
+    {"grade", "grade FILE [--dict FILE]", qvtool::RunGrade},
+    {"html", "html FILE N [--solution-check] --out PAGE.html | html FILE --range A-B "
+     "[--solution-check] --out FOLDER", qvtool::RunHtml},
     {"batch", "batch", qvtool::RunBatch},
     {"shuffle", "shuffle FILE", qvtool::RunShuffle},
     {"build-data",
@@ -31,6 +34,8 @@ const Command kCommands[] = {
     {"print", "print FILE [--range A-B] --pdf OUT.pdf", qvtool::RunPrint},
     {"picture", "picture FILE N [--solution] --png OUT.png", qvtool::RunPicture},
     {"clues", "clues FILE N --out OUT.txt [--meanings FILE]", qvtool::RunClues},
+    {"commonness", "commonness --dict FILE --wordnet DIR --out FILE [--lists FILE,...]",
+     qvtool::RunCommonness},
 };
 
 void Usage() {
