@@ -340,13 +340,7 @@ TEST_F(Form1FilesTest, SaveOnAFullDiskSaysNothingWasSavedAndLeavesTheFile) {
   const std::string before = std::string(qvtest::SmallFileSystem::kBlock - 50 - 2, 'p') + "\r\n";
   qvtest::SmallFileSystem disk(folder, 8 * qvtest::SmallFileSystem::kBlock);
   qvtest::WriteBytes(target, before);
-  std::unique_ptr<qvtest::FileSizeLimit> limit;
-  if (disk.Ok()) {
-    disk.FillUp();
-  } else {
-    std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
-    limit = std::make_unique<qvtest::FileSizeLimit>(static_cast<off_t>(before.size() + 50));
-  }
+  auto limit = qvtest::FillUpOrLimit(disk, static_cast<off_t>(before.size() + 50));
   QString report;
   ModalAnswer answer({TypeFileName(target), ReadAndPress(report, "Ok")});
   window->SavePuzzleCommand();

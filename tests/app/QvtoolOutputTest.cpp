@@ -189,13 +189,7 @@ TEST_F(QvtoolOutput, AFullDiskLeavesTheOldOutputWholeAndNoNewOne) {
     // An old output that ends 100 bytes before its last block is full.
     const std::string oldBytes = std::string(block - 102, 'o') + "\r\n";
     qvtest::WriteBytes(old, oldBytes);
-    std::unique_ptr<qvtest::FileSizeLimit> limit;
-    if (disk.Ok()) {
-      disk.FillUp();
-    } else {
-      std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
-      limit = std::make_unique<qvtest::FileSizeLimit>(static_cast<off_t>(oldBytes.size() + 100));
-    }
+    auto limit = qvtest::FillUpOrLimit(disk, static_cast<off_t>(oldBytes.size() + 100));
     const CommandRun toOld = Qvtool(c.args(in, old));
     const CommandRun toFresh = Qvtool(c.args(in, fresh));
     limit.reset();

@@ -440,14 +440,8 @@ TEST(TextFile, WholeAppendOnAFullDiskTakesItsPartBack) {
   const std::string line(300, 'n');
 
   qvtest::SmallFileSystem disk(folder, 16 * block);
-  std::unique_ptr<qvtest::FileSizeLimit> limit;
   qvtest::WriteBytes(path, before);
-  if (disk.Ok()) {
-    disk.FillUp();
-  } else {
-    std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
-    limit = std::make_unique<qvtest::FileSizeLimit>(static_cast<off_t>(before.size() + 100));
-  }
+  auto limit = qvtest::FillUpOrLimit(disk, static_cast<off_t>(before.size() + 100));
   const qv::AppendResult r = qv::AppendLineWhole(path, line);
   // A file made for the line goes again.
   const qv::AppendResult fresh = qv::AppendLineWhole(folder + "/fresh.txt", line);
