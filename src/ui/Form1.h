@@ -177,6 +177,18 @@ class Form1 : public QMainWindow, private Feedback {
   // The canvas font the layout's cell size goes with: the font size setting,
   // larger in proportion where the viewport is larger than its design.
   double BaseCanvasFontSize() const;
+  // The font size the clue page is laid out for: the font size setting,
+  // larger in proportion where the clue viewport is larger than its design.
+  double CluePageFontSize() const;
+  // Where the canvas stands at the layout's own zoom, 64 twips into the
+  // viewport both ways.
+  QPoint CanvasHome() const;
+  // At the layout's own zoom: in a viewport larger than its design, the
+  // drawing moved on the canvas for the board to stand in the middle.
+  void CentreAtLayoutZoom();
+  // Moves the canvas as little as needs be for the board to show as much as
+  // it can in the viewport.
+  void KeepCanvasInView();
   // The clue page (Form1Play.cpp): laid out for its width with its top at
   // `top` as far as the page allows (relayout), or drawn again as it is
   // with other clues highlighted.
@@ -203,6 +215,9 @@ class Form1 : public QMainWindow, private Feedback {
   // was used meanwhile, or asks "Exit?" when Exit was chosen.
   void LeaveIfAsked();
   void SetStatus(const std::string& text);
+  // After a letter was typed or undone: a verdict of the verification in
+  // the status line gives way to the selected cell's hexagon.
+  void LettersChanged();
   void LayoutForSize(int size);
   // The window's part of a layout: cell size for the viewport, canvas
   // position and size, undo list emptied, "Clues" caption.
@@ -216,6 +231,9 @@ class Form1 : public QMainWindow, private Feedback {
   void Zoom(int index);
   void ApplyGeometry();
   void HideMarker();
+  // After puzzle k of the file could not be read: no board, no clues, and
+  // on the canvas the notice that puzzle k cannot be read.
+  void ShowUnreadablePuzzle(int k);
   void ShowMarkerColours();
   void UpdateMarker();
   void UpdatePuzzleLabels();
@@ -248,6 +266,8 @@ class Form1 : public QMainWindow, private Feedback {
   void KeepLetters(const std::string& letters);
   void ReportProgressNotKept();
   void ReportNoPuzzles(const std::string& file);
+  // A file chosen to open that gives no puzzle: empty, or unreadable.
+  void ReportNoPuzzlesToOpen(const std::string& path);
   void LookUpClues(BoardModel& board);
   // After the meanings file was to be read: when nothing could be read,
   // tells the player once per run, as soon as the current command is done.
@@ -302,6 +322,7 @@ class Form1 : public QMainWindow, private Feedback {
   bool clueDragged_ = false;  // the page was dragged since that press
   std::vector<ClueSpan> clueSpans_;  // the clues' places on the page
   int clueHex_ = 0;           // the hexagon whose clues are highlighted
+  double cluePageFont_ = 0;   // the font size the clue page was laid out for
   int boardHex_ = 0;          // the hexagon whose outline is highlighted
   bool cluePageShown_ = false;
   bool firstShow_ = true;

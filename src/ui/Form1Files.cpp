@@ -44,14 +44,12 @@ void Form1::LoadPuzzleFileCommand() {
   if (Busy()) return;
   std::string path = ChooseFile("Select a saved game file to load", "*.txt", "OPEN");
   if (path.empty()) return;
-  // A FIFO or a device is never waited on: it is no puzzle file.
-  const std::string notRegular = NotRegularFileReason(path);
-  if (!notRegular.empty()) {
-    MsgboxA(path + "\r\n" + notRegular + ": it cannot be opened as a puzzle file", "vbok+vbcritical");
+  int n = state_.puzzleLines.Count(path);
+  if (n == 0) {
+    // No message box: the status line tells why nothing changed.
+    ReportNoPuzzlesToOpen(path);
     return;
   }
-  int n = state_.puzzleLines.Count(path);
-  if (n == 0) return;
   {
     BusyCursor busy;
     SetStatus("Loading puzzle ...");
@@ -66,6 +64,14 @@ void Form1::LoadPuzzleFileCommand() {
     }
   }
   AddRecentFile(path);
+}
+
+void Form1::ReportNoPuzzlesToOpen(const std::string& path) {
+  // A FIFO or a device is never waited on: it is said what it is.
+  const std::string notRegular = NotRegularFileReason(path);
+  const bool empty = QFileInfo(QString::fromStdString(path)).size() == 0;
+  SetStatus(FileNamePart(path) + (!notRegular.empty() ? " " + notRegular
+                                                      : empty ? " holds no puzzles" : " cannot be read"));
 }
 
 void Form1::StepCommand(int index, int button) {
@@ -89,8 +95,12 @@ void Form1::StepCommand(int index, int button) {
   SetStatus("Reading Puzzle ...");
   BusyCursor busy;
   int k = p.PuzNo;
-  if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {
-    SetStatus("Error reading puzzle");
+  const LoadOutcome outcome = LoadPuzzle(p.PuzFile, k);
+  if (outcome != LoadOutcome::Loaded) {
+    // The number reached shows, and the damaged record is named, so that
+    // the next step is seen to go on from there.
+    if (outcome == LoadOutcome::Failed) ShowUnreadablePuzzle(p.PuzNo);
+    SetStatus("Error reading puzzle" + BlankLed(p.PuzNo));
   } else {
     SetStatus("Puzzle read");
     DrawBoard(0);
@@ -114,7 +124,10 @@ void Form1::OpenRecentFile(int index) {
   {
     BusyCursor busy;
     int n = state_.puzzleLines.Count(path);
-    if (n == 0) return;
+    if (n == 0) {
+      ReportNoPuzzlesToOpen(path);
+      return;
+    }
     state_.puzzle.PuzCount = n;
     int k = 1;
     SetStatus(LoadPuzzle(path, k) == LoadOutcome::Loaded ? "Puzzle file read"
@@ -168,7 +181,7 @@ void Form1::ShufflePuzzleFileCommand() {
   const std::string outputFolder =
       state_.folders.perUser && FolderReadOnly(beside) ? state_.folders.data : std::string();
   ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder, FilesInUse(true, true));
-  progress.Yield();
+  progress.Finish();
   SetBusy(false);
   if (!r.ok) {
     if (!LeaveAsked()) MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");

@@ -54,10 +54,11 @@ void Form1::LayoutClient() {
 
   if (Picture5->size() != viewport) ViewportResized();
   if (picouter->size() != clueViewport) {
-    // A wider or narrower page wraps its clues anew; a taller viewport
-    // only shows more of the page.
+    // A wider or narrower page wraps its clues anew, as does one whose font
+    // grows or shrinks with the viewport; else a taller viewport only shows
+    // more of the page.
     const int width = design.CluePage(picouter->size()).width();
-    if (width != picinner->width()) {
+    if (width != picinner->width() || CluePageFontSize() != cluePageFont_) {
       picinner->resize(width, picinner->height());
       if (cluePageShown_) LayOutCluePage(picinner->y(), true);
     } else if (cluePageShown_) {

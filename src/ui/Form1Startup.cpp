@@ -127,9 +127,8 @@ void Form1::DeferredStartUp() {
       } else if (outcome != LoadOutcome::Loaded) {
         // The file and the number stay for the next save, and stepping
         // goes on from there; the player is told why nothing is shown.
+        ShowUnreadablePuzzle(p.PuzNo);
         SetStatus(RememberedPuzzleNotShown(p.PuzFile, p.PuzNo, p.PuzCount));
-        Label4->SetOwnToolTip(DisplayText(p.PuzFile));
-        Label4->SetFullText(DisplayText(FileNamePart(p.PuzFile)));
       } else {
         DrawBoard(0);
         ShowClues();
@@ -164,7 +163,9 @@ void Form1::SaveOptionsCommand() {
   const std::string clash = OwnFileClash(path, true);
   if (!clash.empty() || !SavecfgFile(state_.AppFolder, state_.settings, state_.recent.Captions(), &error)) {
     MsgboxA(ConfigSaveErrorMessage(path) + "\r\n" + (clash.empty() ? error : clash), "vbcritical+vbok");
+    return;
   }
+  SetStatus("Options saved");
 }
 
 void Form1::LeaveIfAsked() {

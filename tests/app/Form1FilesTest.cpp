@@ -268,8 +268,8 @@ TEST_F(Form1FilesTest, RememberedPuzzlesThatCannotBeShownSayWhy) {
   };
   const Case cases[] = {
       {f, 0, "Ready ...", "p# 1 of 3"},
-      {f, 9, "Puzzle 9 of mine.txt cannot be shown: the file holds 3 puzzles", ""},
-      {damaged, 2, "Puzzle 2 of damaged.txt cannot be shown: its line is not a sound puzzle record", ""},
+      {f, 9, "Puzzle 9 of mine.txt cannot be shown: the file holds 3 puzzles", "p# 9 of 3"},
+      {damaged, 2, "Puzzle 2 of damaged.txt cannot be shown: its line is not a sound puzzle record", "p# 2 of 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);

@@ -116,18 +116,17 @@ TEST_F(Form1StartFilesTest, FifosInPlaceOfTheSettingsAndTheSchemesDoNotStopTheSt
   EXPECT_TRUE(fs::is_fifo(Cfg()));
 }
 
-// A FIFO chosen as a puzzle file is not waited on: the player is told what
-// it is, and the puzzle on the board stays.
+// A FIFO chosen as a puzzle file is not waited on: the status line says
+// what it is, and the puzzle on the board stays.
 TEST_F(Form1StartFilesTest, AFifoChosenAsAPuzzleFileIsToldWhatItIs) {
   WritePuzzles(2);
   Start();
   const std::string fifo = dir.File("fifo.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  QString told;
-  ModalAnswer answer({TypeFileName(fifo), Read(told)});
+  ModalAnswer answer({TypeFileName(fifo)});
   window->LoadPuzzleFileCommand();
   EXPECT_TRUE(answer.Done());
-  EXPECT_TRUE(told.contains("is a FIFO, not a regular file")) << told.toStdString();
+  EXPECT_EQ(Child<qv::FitLabel>("Statx")->FullText(), "fifo.txt is a FIFO, not a regular file");
   EXPECT_EQ(State().puzzle.PuzFile, dir.File("puzzles.txt"));
 }
 

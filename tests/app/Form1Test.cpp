@@ -105,7 +105,7 @@ TEST_F(Form1Test, ArrowKeysMoveWithinLetterCells) {
   qvtest::KeyClick(canvas, Qt::Key_Left);
   qvtest::KeyClick(canvas, Qt::Key_End);
   EXPECT_EQ(State().board.CurCol, 7);
-  // Key moves leave the status line alone.
+  // The status line names the hexagon the keys reached.
   EXPECT_EQ(Text("Statx"), "Hex = 1");
 }
 
