@@ -1,7 +1,8 @@
 // The progress file at its largest, 1,000 puzzles: keeping the letters of
 // the puzzle being left (the file written anew, through a temporary file
 // flushed to disk), and finding a puzzle's letters, with the file as last
-// read and after another run of the game changed it.
+// read and after another run of the game changed it. And a file as large
+// as is read at all, of some 60,000 short lines, read at start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -78,6 +79,34 @@ void BM_FindAfterAnotherRunChangedTheFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FindAfterAnotherRunChangedTheFile)->Unit(benchmark::kMillisecond);
+
+// A file at the size cap of the shortest lines an entry can have, each of
+// another puzzle slot: what start-up reads before the first puzzle shows.
+void BM_ReadAFileAtItsSizeCap(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
+  const std::string folder = mkdtemp(pattern.data()) ? pattern : ".";
+  const std::string path = qv::ProgressFilePath(folder + "/");
+  std::string bytes = std::string(qv::kProgressHeader) + "\r\n";
+  long lines = 0;
+  for (;; ++lines) {
+    const std::string line = qv::RecordDigest(std::to_string(lines)) + " " + std::to_string(lines + 1) + " A /p\r\n";
+    if (static_cast<long long>(bytes.size() + line.size()) > qv::ProgressFileSizeCap()) break;
+    bytes += line;
+  }
+  qv::WriteWholeFile([&] {
+    qv::OutputTarget target;
+    qv::ExamineOutput(path, target, nullptr);
+    return target;
+  }(), bytes);
+  for (auto _ : state) {
+    qv::ProgressFile progress(path);
+    benchmark::DoNotOptimize(progress.Count());
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReadAFileAtItsSizeCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

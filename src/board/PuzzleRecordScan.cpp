@@ -10,14 +10,14 @@
 #endif
 
 #include "board/BoardModel.h"
-#include "board/PuzzleRecord.h"
+#include "board/PuzzleRecordWrite.h"
+#include "board/RecordCodes.h"
 
 namespace qv {
 
 namespace {
 
 constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHigh = 0x8080808080808080ull;
 
 // The written grid of a full board of one size: `codes` holds the codes
 // where the grid has codes and 0 where it has a letter, `letters` 0xFF
@@ -51,15 +51,6 @@ const FullGrid& FullGridOf(int size) {
   return grids[size == 22 ? 0 : size == 17 ? 1 : size == 10 ? 2 : 3];
 }
 
-// Bit 7 of every byte of x that lies below 0x40 or is "^" (every empty
-// position's character does), exact for every byte.
-uint64_t EmptyLike(uint64_t x) {
-  const uint64_t low = ~((x & ~kHigh) + 0x40 * kOnes) & ~x & kHigh;
-  const uint64_t caret = x ^ ('^' * kOnes);
-  const uint64_t carets = ~(((caret & ~kHigh) + ~kHigh) | caret | ~kHigh);
-  return low | carets;
-}
-
 // Every bit at or above a set bit of x flipped as often as there are set
 // bits at or below it: 1 where an odd number of x's bits lie at or below.
 uint64_t PrefixXor(uint64_t x) {
@@ -83,13 +74,17 @@ int CountBits(uint64_t x) {
 
 #if defined(__SSE2__)
 // The characters of 64 bytes that the word fields are made of, one bit
-// per byte. A word may hold any byte but the codes and the zero byte; the
-// check takes the simpler test "below 0x40 and no digit, or ^", which
-// holds for each of them (and sends a word with a blank or a dash to the
-// slower check).
+// per byte. A word as written holds the letters A to Z only (a word with
+// dots or codes goes to the slower check, which decides).
 struct Masks {
-  uint64_t comma = 0, semi = 0, digit = 0, zero = 0, odd = 0;
+  uint64_t comma = 0, semi = 0, digit = 0, zero = 0, letter = 0;
 };
+
+// 0xFF in every byte of x that is one of the letters A to Z.
+[[gnu::always_inline]] inline __m128i Letters(__m128i x) {
+  const __m128i fromA = _mm_sub_epi8(x, _mm_set1_epi8('A'));
+  return _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
+}
 
 [[gnu::always_inline]] inline uint64_t Bits(__m128i flags, int at) {
   return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(flags))) << at;
@@ -101,13 +96,11 @@ struct Masks {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
     const __m128i fromZero = _mm_sub_epi8(x, _mm_set1_epi8('0'));
     const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
-    const __m128i below40 = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x3F)), x);
-    const __m128i odd = _mm_or_si128(_mm_andnot_si128(digit, below40), _mm_cmpeq_epi8(x, _mm_set1_epi8('^')));
     m.comma |= Bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')), 16 * k);
     m.semi |= Bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(';')), 16 * k);
     m.digit |= Bits(digit, 16 * k);
     m.zero |= Bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('0')), 16 * k);
-    m.odd |= Bits(odd, 16 * k);
+    m.letter |= Bits(Letters(x), 16 * k);
   }
   return m;
 }
@@ -120,42 +113,26 @@ bool IsFullGrid(std::string_view field, int size) {
   const FullGrid& grid = FullGridOf(size);
   const size_t n = grid.codes.size();
   if (field.size() != n) return false;
-  // Without a branch, sixteen or eight bytes at a time: a code where the
-  // template has a code, and where it has a letter, no byte an empty
-  // position could be.
+  // Without a branch, sixteen bytes at a time: a code where the template
+  // has a code, and a letter A to Z where it has a letter.
   size_t i = 0;
+  bool wrong = false;
 #if defined(__SSE2__)
   __m128i wrong16 = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data() + i));
     const __m128i codes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(grid.codes.data() + i));
     const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(grid.letters.data() + i));
-    const __m128i below40 = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x3F)), x);
-    const __m128i empty = _mm_or_si128(below40, _mm_cmpeq_epi8(x, _mm_set1_epi8('^')));
     wrong16 = _mm_or_si128(wrong16, _mm_andnot_si128(letters, _mm_xor_si128(x, codes)));
-    wrong16 = _mm_or_si128(wrong16, _mm_and_si128(letters, empty));
+    wrong16 = _mm_or_si128(wrong16, _mm_andnot_si128(Letters(x), letters));
   }
-  if (_mm_movemask_epi8(_mm_cmpeq_epi8(wrong16, _mm_setzero_si128())) != 0xFFFF) return false;
+  wrong = _mm_movemask_epi8(_mm_cmpeq_epi8(wrong16, _mm_setzero_si128())) != 0xFFFF;
 #endif
-  uint64_t wrong = 0;
-  auto check = [&wrong](uint64_t x, uint64_t codes, uint64_t letters) {
-    wrong |= ((x ^ codes) & ~letters) | (EmptyLike(x) & letters);
-  };
-  for (; i + 8 <= n; i += 8) {
-    uint64_t x, codes, letters;
-    std::memcpy(&x, field.data() + i, 8);
-    std::memcpy(&codes, grid.codes.data() + i, 8);
-    std::memcpy(&letters, grid.letters.data() + i, 8);
-    check(x, codes, letters);
+  for (; i < n; ++i) {
+    const char c = field[i];
+    wrong |= grid.letters[i] ? !(c >= 'A' && c <= 'Z') : c != grid.codes[i];
   }
-  if (i < n) {
-    uint64_t x = 0, codes = 0, letters = 0;
-    std::memcpy(&x, field.data() + i, n - i);
-    std::memcpy(&codes, grid.codes.data() + i, n - i);
-    std::memcpy(&letters, grid.letters.data() + i, n - i);
-    check(x, codes, letters);
-  }
-  return wrong == 0;
+  return !wrong;
 }
 
 bool WordFieldsAsWritten(std::string_view fields, int words) {
@@ -191,7 +168,7 @@ bool WordFieldsAsWritten(std::string_view fields, int words) {
     const uint64_t number = parity & ~comma & valid;
     const uint64_t word = ~parity & ~semi & valid;
     wrong |= number & ~m.digit;  // a number of anything but digits
-    wrong |= word & m.odd;       // a word that may hold a code or a zero byte
+    wrong |= word & ~m.letter;   // a word of anything but the letters A to Z
     // The first byte of each number: a digit (no empty number), and a
     // leading zero only as the whole number.
     const uint64_t first = (comma << 1) | (commaBefore >> 63);
@@ -217,6 +194,36 @@ bool WordFieldsAsWritten(std::string_view fields, int words) {
   (void)words;
   return false;
 #endif
+}
+
+bool GridAsWritten(std::string_view field, size_t positions) {
+  using namespace record;
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  size_t n = 0;
+  while (p != end) {
+    const char* const empty = FindStop(kEmptyCells, p, end);
+    n += static_cast<size_t>(empty - p);
+    p = empty;
+    if (p == end) break;
+    size_t run = 0;
+    const char* r = p;
+    for (; r != end && kEmptyCells[static_cast<unsigned char>(*r)]; ++r) {
+      if (*r == '\0') return false;  // written as a dot
+      const int dots = DotsOf(*r);
+      run += dots ? static_cast<size_t>(dots) : 1;
+    }
+    n += run;
+    if (n > positions) return false;  // the writer cuts the grid
+    char codes[64];
+    if (DotRunBound(run) > sizeof codes) return false;  // no grid is that long
+    const char* const written = WriteDotRun(codes, run);
+    // A code or two, compared in place (a call would cost more).
+    if (written - codes != r - p) return false;
+    for (const char* c = codes; c != written; ++c, ++p)
+      if (*c != *p) return false;
+  }
+  return n == positions;
 }
 
 bool IsWrittenRecord(std::string_view line) {

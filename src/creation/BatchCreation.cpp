@@ -4,7 +4,9 @@
 #include "creation/DictionaryFile.h"
 #include "creation/MeaningLookup.h"
 #include "platform/Numbers.h"
-#include "platform/TextFile.h"
+#include "platform/LineReader.h"
+#include "platform/LineWriter.h"
+#include "platform/OutputTarget.h"
 
 namespace qv {
 
@@ -56,32 +58,22 @@ bool LoadWordData(WordStore& store, const std::string& dictPath, const std::stri
   return true;
 }
 
-bool CanAppendTo(const std::string& path, std::string& message) {
-  LineWriter writer(path, LineWriter::Mode::Append);
-  if (!writer.IsOpen() || !writer.Close()) {
-    message = "cannot write " + path + ": " + writer.Error();
-    return false;
-  }
-  return true;
-}
-
 BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
                          int jobs, Feedback& progress) {
   BatchOutcome outcome;
   outcome.outputPath = BatchOutputFile(outputFolder);
   // Appending to its own word data would ruin it for every later batch.
-  for (const std::string& input : {BatchDictionaryFile(folder), BatchMeaningsFile(folder)}) {
-    if (SameFile(outcome.outputPath, input)) {
-      outcome.fileProblem = true;
-      outcome.message = "the output " + outcome.outputPath + " is the input " + input + " itself; nothing was done";
-      return outcome;
-    }
+  OutputTarget target;
+  if (!CheckOutput(outcome.outputPath,
+                   {{BatchDictionaryFile(folder), "the dictionary"}, {BatchMeaningsFile(folder), "the meanings file"}},
+                   target, outcome.message)) {
+    outcome.fileProblem = true;
+    return outcome;
   }
   WordStore store;
   QuietFeedback reading(progress);
   if (!LoadWordData(store, BatchDictionaryFile(folder), BatchMeaningsFile(folder), reading,
-                    outcome.message) ||
-      !CanAppendTo(outcome.outputPath, outcome.message)) {
+                    outcome.message)) {
     outcome.fileProblem = !progress.CancelRequested();
     return outcome;
   }
@@ -95,7 +87,7 @@ BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFol
    private:
     LineWriter& writer_;
   };
-  LineWriter writer(outcome.outputPath, LineWriter::Mode::Append);
+  LineWriter writer(target, LineWriter::Mode::Append);
   if (!writer.IsOpen()) {
     outcome.fileProblem = true;
     outcome.message = "cannot write " + outcome.outputPath + ": " + writer.Error();

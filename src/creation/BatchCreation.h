@@ -6,8 +6,7 @@
 // folder is read-only). The word data is read into a store of the batch's
 // own, so the player's dictionary and board are left as they are.
 //
-// Also the steps the puzzle-making commands share: reading word data and
-// learning early whether records can be appended.
+// Also the step the puzzle-making commands share: reading word data.
 
 #include <cstdint>
 #include <string>
@@ -33,10 +32,6 @@ std::string BatchMeaningsFile(const std::string& folder);
 bool LoadWordData(WordStore& store, const std::string& dictPath, const std::string& meaningsPath,
                   Feedback& feedback, std::string& message);
 
-// Opens `path` for appending (creating it) to learn early whether records
-// can be written there; false with a message when not.
-bool CanAppendTo(const std::string& path, std::string& message);
-
 struct BatchOutcome {
   bool ok = false;
   bool fileProblem = false;  // a file could not be read or written (else the making failed)
@@ -52,7 +47,9 @@ struct BatchOutcome {
 // `progress` gets Status with the number of puzzles appended so far, Yield
 // while it waits, and is polled for a cancel, as StreamRecords does. The
 // puzzles are appended as they are made; a cancel or a failure leaves the
-// ones made before it, as whole lines, and the message says how many.
+// ones made before it, as whole lines, and the message says how many (a
+// file made for the batch that got none is removed again). The output is
+// never the dictionary or the meanings file, whatever links lead there.
 BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
                          int jobs, Feedback& progress);
 

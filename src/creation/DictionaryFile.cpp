@@ -17,7 +17,8 @@ bool ReadDictionary(WordStore& store, const std::string& path, Feedback& feedbac
 
   LineReader reader(path);
   if (!reader.IsOpen()) {
-    feedback.Status("Dictionary not found: " + path);
+    const std::string reason = NotRegularFileReason(path);
+    feedback.Status(reason.empty() ? "Dictionary not found: " + path : "Dictionary not read: " + path + " " + reason);
     return false;
   }
   std::string line;

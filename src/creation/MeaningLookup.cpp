@@ -24,7 +24,9 @@ bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& f
   feedback.Status("Reading Meanings file ...");
   LineReader reader(meaningsPath);
   if (!reader.IsOpen()) {
-    feedback.Status("Meanings file not found: " + meaningsPath);
+    const std::string reason = NotRegularFileReason(meaningsPath);
+    feedback.Status(reason.empty() ? "Meanings file not found: " + meaningsPath
+                                   : "Meanings file not read: " + meaningsPath + " " + reason);
     return false;
   }
   std::string line;
@@ -37,6 +39,19 @@ bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& f
   }
   store.MeaningStarts.Build(store.Meanings, kMaxFurtherMeanings);
   return !reader.Failed();
+}
+
+bool LooksLikeMeanings(const clsSimpleArray& meanings) {
+  long lines = 0, meaningLines = 0;
+  for (int32_t i = 0; i < meanings.ListCount(); ++i) {
+    const std::string& line = meanings.list(i);
+    if (line.empty()) continue;
+    ++lines;
+    size_t n = 0;
+    while (n < line.size() && line[n] >= 'A' && line[n] <= 'Z') ++n;
+    if (n > 0 && n < line.size() && line[n] == ':') ++meaningLines;
+  }
+  return meaningLines > 0 && 2 * meaningLines >= lines;
 }
 
 int MergeMeaningLines(WordStore& store, const std::vector<std::string>& lines) {

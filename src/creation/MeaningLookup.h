@@ -21,6 +21,11 @@ namespace qv {
 // path and gives false. True when the lines are there.
 bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& feedback);
 
+// True when the lines read look like a meanings file: at least one, and at
+// least half of the lines that are not empty, a word of the letters A to Z,
+// ":" and a clue. A word list, a puzzle file or a picture does not.
+bool LooksLikeMeanings(const clsSimpleArray& meanings);
+
 // Puts more "WORD:clue" lines into Meanings, each where the order wants it,
 // and brings the index up to date. Returns how many were added.
 int MergeMeaningLines(WordStore& store, const std::vector<std::string>& lines);

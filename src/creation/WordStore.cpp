@@ -1,7 +1,5 @@
 #include "creation/WordStore.h"
 
-#include <cstring>
-
 #include "creation/DictionaryFile.h"
 
 namespace qv {
@@ -26,12 +24,8 @@ std::array<const clsSimpleArray*, 7> WordStore::Lists() const {
 
 bool IsWordLine(const std::string& line) {
   if (line.size() < 3 || line.size() > 6) return false;
-  for (const char c : line) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    // A zero byte also means "no letter" in a cell.
-    if (u < 0x20 || u == 0x7F) return false;
-    if (std::strchr(kRecordCharacters, c) != nullptr) return false;
-  }
+  for (const char c : line)
+    if (c < 'A' || c > 'Z') return false;
   return true;
 }
 

@@ -49,13 +49,10 @@ struct WordStore {
   std::array<const clsSimpleArray*, 7> Lists() const;
 };
 
-// The characters a puzzle record uses for itself: the field and word
-// separators, the empty-cell dot and the dot-run codes. A word holding one
-// would be stored as a broken record.
-inline constexpr const char* kRecordCharacters = ".,;#%^&*";
-
-// True for a dictionary line that can be a word: 3 to 6 characters, none
-// of them a record character or a control character (below blank, or DEL).
+// True for a dictionary line that can be a word: 3 to 6 of the letters A
+// to Z, the only letters a puzzle record holds. A line with anything else
+// (a record character such as ";" or ".", a control character, a blank, a
+// small or accented letter) would give puzzles that cannot be stored.
 bool IsWordLine(const std::string& line);
 
 // Adds one dictionary line that IsWordLine accepts to the list of its

@@ -117,6 +117,11 @@ bool WriteCluesFile(const std::string& path, const BoardModel& board, const Prin
   return WriteAllLinesAtomic(path, CluesFileLines(board, context), error);
 }
 
+bool WriteCluesFile(const OutputTarget& target, const BoardModel& board, const PrintContext& context,
+                    std::string* error) {
+  return WriteAllLines(target, CluesFileLines(board, context), error);
+}
+
 std::string CluesWrittenMessage(const std::string& path) { return PrintedToFileMessage("Puzzle", path); }
 
 std::string CluesNotWrittenMessage(const std::string& path, const std::string& reason) {

@@ -16,6 +16,7 @@
 #include "board/BoardModel.h"
 #include "files/PuzzleRender.h"
 #include "platform/DrawSurface.h"
+#include "platform/OutputTarget.h"
 
 namespace qv {
 
@@ -50,6 +51,10 @@ std::vector<std::string> CluesFileLines(const BoardModel& board, const PrintCont
 // file is only replaced by a complete new one. False, with the reason in
 // `error`, when it could not be written; the old file is then untouched.
 bool WriteCluesFile(const std::string& path, const BoardModel& board, const PrintContext& context,
+                    std::string* error = nullptr);
+// The same for an output already looked at and checked against the files
+// in use (platform/OutputTarget.h): through its links, or into a stream.
+bool WriteCluesFile(const OutputTarget& target, const BoardModel& board, const PrintContext& context,
                     std::string* error = nullptr);
 
 // "Puzzle printed to file:", CR LF, the path.

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <string_view>
+#include <unordered_map>
 
 #include <sys/stat.h>
 
-#include "platform/TextFile.h"
+#include "platform/AtomicWrite.h"
+#include "platform/LineReader.h"
 
 namespace qv {
 
@@ -22,43 +25,43 @@ constexpr size_t kMaxKeptPath = 4096;
 constexpr size_t kMaxLetters = static_cast<size_t>(kGridRowLimit) * kGridColLimit;
 constexpr char kNoLetter = '.';
 
-bool IsHexDigest(const std::string& text) {
+bool IsHexDigest(std::string_view text) {
   return text.size() == kDigestLength &&
          std::all_of(text.begin(), text.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool KeptPath(const std::string& path) {
-  return !path.empty() && path.size() <= kMaxKeptPath &&
-         path.find_first_of("\r\n") == std::string::npos;
+bool KeptPath(std::string_view path) {
+  return !path.empty() && path.size() <= kMaxKeptPath && path.find_first_of("\r\n") == std::string_view::npos;
 }
 
-// The longest file that maxEntries entries make, with room to spare.
-long long LargestFile(size_t maxEntries) {
-  const size_t line = kDigestLength + 1 + 11 + 1 + kMaxLetters + 1 + kMaxKeptPath + 2;
-  return static_cast<long long>(64 + maxEntries * line);
-}
+// An entry line taken apart, its parts viewed in the line.
+struct EntryView {
+  std::string_view digest, letters, file;
+  int number = 0;
+};
 
 // "DIGEST NUMBER LETTERS PATH"; false for a line that is not an entry.
-bool ParseEntry(const std::string& line, PuzzleKey& key, std::string& letters) {
+bool ParseEntry(std::string_view line, EntryView& e) {
   const size_t a = line.find(' ');
-  if (a == std::string::npos) return false;
+  if (a == std::string_view::npos) return false;
   const size_t b = line.find(' ', a + 1);
-  if (b == std::string::npos) return false;
+  if (b == std::string_view::npos) return false;
   const size_t c = line.find(' ', b + 1);
-  if (c == std::string::npos) return false;
-  key.digest = line.substr(0, a);
-  const std::string number = line.substr(a + 1, b - a - 1);
-  letters = line.substr(b + 1, c - b - 1);
-  key.file = line.substr(c + 1);
-  if (!IsHexDigest(key.digest) || !KeptPath(key.file)) return false;
+  if (c == std::string_view::npos) return false;
+  e.digest = line.substr(0, a);
+  const std::string_view number = line.substr(a + 1, b - a - 1);
+  e.letters = line.substr(b + 1, c - b - 1);
+  e.file = line.substr(c + 1);
+  if (!IsHexDigest(e.digest) || !KeptPath(e.file)) return false;
   if (number.empty() || number.size() > 9 || number[0] == '0' ||
       !std::all_of(number.begin(), number.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
     return false;
-  key.number = std::stoi(number);
-  if (letters.empty() || letters.size() > kMaxLetters) return false;
+  e.number = 0;
+  for (char ch : number) e.number = e.number * 10 + (ch - '0');
+  if (e.letters.empty() || e.letters.size() > kMaxLetters) return false;
   bool any = false;
-  for (char ch : letters) {
+  for (char ch : e.letters) {
     if (ch >= 'A' && ch <= 'Z') {
       any = true;
     } else if (ch != kNoLetter) {
@@ -68,9 +71,26 @@ bool ParseEntry(const std::string& line, PuzzleKey& key, std::string& letters) {
   return any;
 }
 
+// A puzzle slot, a file and a number, which hold one entry at most.
+struct Slot {
+  std::string_view file;
+  int number;
+  bool operator==(const Slot&) const = default;
+};
+struct SlotHash {
+  size_t operator()(const Slot& s) const {
+    return std::hash<std::string_view>()(s.file) * 31 + static_cast<size_t>(s.number);
+  }
+};
+
 }  // namespace
 
 std::string ProgressFilePath(const std::string& folder) { return folder + kProgressFileName; }
+
+long long ProgressFileSizeCap(size_t maxEntries) {
+  const size_t line = kDigestLength + 1 + 11 + 1 + kMaxLetters + 1 + kMaxKeptPath + 2;
+  return static_cast<long long>(64 + maxEntries * line);
+}
 
 std::string RecordDigest(const std::string& record) {
   const QByteArray hash = QCryptographicHash::hash(
@@ -149,19 +169,49 @@ void ProgressFile::Read() {
   entries_.clear();
   // A missing, unreadable or damaged file holds nothing; it is replaced by
   // the next entry kept.
-  if (!read_.exists || read_.size <= 0 || read_.size > LargestFile(maxEntries_)) return;
-  std::vector<std::string> lines;
-  if (!ReadAllLines(path_, lines) || lines.empty() || lines[0] != kProgressHeader) return;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    Entry e;
-    if (!ParseEntry(lines[i], e.key, e.letters)) continue;
-    // A later line of the same puzzle slot is the newer one.
-    auto old = At(e.key);
-    if (old != entries_.end()) entries_.erase(old);
-    entries_.push_back(std::move(e));
+  if (!read_.exists || read_.size <= 0 || read_.size > ProgressFileSizeCap(maxEntries_)) return;
+  LineReader reader(path_);
+  std::string storage;
+  std::string_view line;
+  if (!reader.ReadLineView(line, storage) || reader.LineTooLong() || line != kProgressHeader) return;
+  // The entry lines one after another in one text, each taken apart in
+  // place, and for each puzzle slot the place of its last line, the newer
+  // one: one pass, however many lines the file holds, and strings made only
+  // for the entries kept.
+  std::string text;
+  text.reserve(static_cast<size_t>(read_.size));
+  std::vector<std::pair<size_t, size_t>> spans;  // of the entry lines in the text
+  while (reader.ReadLineView(line, storage)) {
+    if (reader.LineTooLong()) continue;
+    spans.emplace_back(text.size(), line.size());
+    text.append(line);
   }
-  if (entries_.size() > maxEntries_)
-    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(maxEntries_));
+  if (reader.Failed()) return;
+  std::vector<EntryView> read;
+  read.reserve(spans.size());
+  std::unordered_map<Slot, size_t, SlotHash> newest;
+  newest.reserve(spans.size());
+  for (const auto& [at, size] : spans) {
+    EntryView e;
+    if (!ParseEntry(std::string_view(text).substr(at, size), e)) continue;
+    newest[Slot{e.file, e.number}] = read.size();
+    read.push_back(e);
+  }
+  std::vector<bool> isNewest(read.size(), false);
+  for (const auto& slot : newest) isNewest[slot.second] = true;
+  // The newest line of each slot, oldest first, and of those the last
+  // maxEntries.
+  size_t skip = newest.size() > maxEntries_ ? newest.size() - maxEntries_ : 0;
+  entries_.reserve(std::min(newest.size(), maxEntries_));
+  for (size_t i = 0; i < read.size(); ++i) {
+    if (!isNewest[i]) continue;
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    const EntryView& e = read[i];
+    entries_.push_back({{std::string(e.file), e.number, std::string(e.digest)}, std::string(e.letters)});
+  }
 }
 
 std::vector<ProgressFile::Entry>::iterator ProgressFile::At(const PuzzleKey& key) {

@@ -34,6 +34,11 @@ constexpr size_t kMaxProgressEntries = 1000;
 // folder (ending in the separator) followed by "quilvane.progress".
 std::string ProgressFilePath(const std::string& folder);
 
+// The largest file that maxEntries entries make, with room to spare: a
+// larger file is ignored as a whole. A file up to this size is read in one
+// pass, however many lines (of entries, kept or not) it holds.
+long long ProgressFileSizeCap(size_t maxEntries = kMaxProgressEntries);
+
 struct PuzzleKey {
   std::string file;    // full path
   int number = 0;      // 1-based; 0 for no puzzle

@@ -1,6 +1,9 @@
 #include "files/PuzzleFiles.h"
 
-#include "platform/TextFile.h"
+#include <cctype>
+
+#include "platform/FileFacts.h"
+#include "platform/LineReader.h"
 
 namespace qv {
 
@@ -27,6 +30,13 @@ int ConfirmOverwrite(const std::string& path,
 
 void AddExtension(std::string& path, const std::string& extension) {
   if (path.find('.') == std::string::npos) path += "." + extension;
+}
+
+void AddPdfExtension(std::string& path) {
+  const std::string name = FileNamePart(path);
+  std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : name;
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (tail != ".pdf") path += ".pdf";
 }
 
 std::string FileNamePart(const std::string& path) {

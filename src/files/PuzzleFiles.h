@@ -29,6 +29,11 @@ std::string OverwriteQuestion(const std::string& path);
 // (a full stop in a folder name counts as an extension).
 void AddExtension(std::string& path, const std::string& extension);
 
+// Appends ".pdf" unless the file name already ends in ".pdf" (in any letter
+// case): a PDF file dialog names a PDF file, whatever the name typed
+// (puzzles.txt becomes puzzles.txt.pdf).
+void AddPdfExtension(std::string& path);
+
 // The part after the last "/" or "\", the whole path when it has neither.
 std::string FileNamePart(const std::string& path);
 

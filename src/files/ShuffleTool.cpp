@@ -93,7 +93,8 @@ std::string ShuffleDoneMessage(const std::string& outputPath) {
 }
 
 ShuffleResult ShufflePuzzleFile(const std::string& puzFile, RandomSource& random,
-                                Feedback& progress, const std::string& outputFolder) {
+                                Feedback& progress, const std::string& outputFolder,
+                                const std::vector<FileInUse>& inUse) {
   ShuffleResult result;
   if (puzFile.empty()) {
     result.error = "No puzzle file is open";
@@ -107,6 +108,12 @@ ShuffleResult ShufflePuzzleFile(const std::string& puzFile, RandomSource& random
   if (!outputFolder.empty()) result.outputPath = outputFolder + FileNamePart(result.outputPath);
   if (result.outputPath == puzFile || SameFile(puzFile, result.outputPath)) {
     result.error = "The copy would replace its source: " + puzFile;
+    return result;
+  }
+  OutputTarget target;
+  std::string refused;
+  if (!CheckOutput(result.outputPath, inUse, target, refused)) {
+    result.error = "Cannot write " + result.outputPath + ": " + refused;
     return result;
   }
 
@@ -125,7 +132,7 @@ ShuffleResult ShufflePuzzleFile(const std::string& puzFile, RandomSource& random
   }
 
   std::string reason;
-  if (!WriteAllLinesAtomic(result.outputPath, lines, &reason)) {
+  if (!WriteAllLines(target, lines, &reason)) {
     result.error = "Cannot write " + result.outputPath + ": " + reason;
     return result;
   }

@@ -3,8 +3,10 @@
 // random order, written beside the source as <name>-noduprandom.txt.
 
 #include <string>
+#include <vector>
 
 #include "platform/Feedback.h"
+#include "platform/OutputTarget.h"
 #include "platform/Random.h"
 
 namespace qv {
@@ -42,8 +44,12 @@ std::string ShuffleOutputPath(const std::string& puzFile);
 // `outputFolder` (ending in "/") puts the copy, under the same name, into
 // that folder instead of beside the source: the game does so for a source
 // in a folder the player cannot write (the installed game's own puzzles).
+// The copy is never the source, nor any of `inUse` (the files the caller
+// reads or keeps), whatever links lead there; a copy that is a link is
+// written through it.
 ShuffleResult ShufflePuzzleFile(const std::string& puzFile, RandomSource& random,
-                                Feedback& progress, const std::string& outputFolder = "");
+                                Feedback& progress, const std::string& outputFolder = "",
+                                const std::vector<FileInUse>& inUse = {});
 
 // The report shown when the copy is done: the copy's path and " randomized".
 std::string ShuffleDoneMessage(const std::string& outputPath);

@@ -18,6 +18,7 @@ constexpr int kLighterCap = 254;
 constexpr int kDarkerFloor = 8;     // a darker part below 1 becomes this
 constexpr int kMaxPart = 255;
 constexpr const char* kHeaderMark = ".col";
+constexpr size_t kShownLineLimit = 40;  // longest part of a bad line a problem quotes
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -134,14 +135,18 @@ SchemeReadResult ReadSchemeSection(const std::string& listFile, const std::strin
   bool header = false;
   while (!header && reader.ReadLine(line)) header = line == name;
   if (!header) {
-    result.problem = reader.Failed() ? reader.Error() : "no section " + name;
+    result.problem = reader.Failed() ? reader.Error() : "it has no section " + name;
     return result;
   }
+  const long long headerLine = reader.LineNumber();
   int red = 0, green = 0, blue = 0;  // the parts of the last colour line read
   std::array<int, 3> window{}, button{};
   for (int i = 0; i < kSchemeLineCount; ++i) {
     if (!reader.ReadLine(line)) {
-      result.problem = "section " + name + " ends after " + std::to_string(i) + " colour lines";
+      result.problem = reader.Failed() ? reader.Error()
+                                       : "its section " + name + " (from line " + std::to_string(headerLine) +
+                                             ") ends after " + std::to_string(i) + " of its " +
+                                             std::to_string(kSchemeLineCount) + " colour lines";
       return result;
     }
     const bool derived = reading == SectionReading::Load && (i == kMenuEntry || i == kButtonShadeEntry);
@@ -152,7 +157,8 @@ SchemeReadResult ReadSchemeSection(const std::string& listFile, const std::strin
     }
     Colour colour = 0;
     if (!ParseColourLine(line, red, green, blue) || !PartsToColour(red, green, blue, colour)) {
-      result.problem = "colour line " + std::to_string(i) + " of " + name + " is not red;green;blue";
+      result.problem = "line " + std::to_string(reader.LineNumber()) + ", colour line " + std::to_string(i) + " of " +
+                       name + ", is not red;green;blue: \"" + line.substr(0, kShownLineLimit) + "\"";
       return result;
     }
     if (i == kWindowEntry) window = {red, green, blue};
@@ -211,6 +217,11 @@ std::optional<std::string> SchemeShortName(const std::string& schemeName) {
 
 std::string SchemeNotFoundMessage(const std::string& name) {
   return "Colour Scheme: " + name + " not found";
+}
+
+std::string SchemeProblemMessage(const std::string& name, const std::string& listFile,
+                                 const std::string& problem) {
+  return SchemeNotFoundMessage(name) + "\r\n" + listFile + ": " + problem;
 }
 
 std::string PreviewNotFoundMessage(const std::string& name) {

@@ -104,5 +104,11 @@ std::optional<std::string> SchemeShortName(const std::string& schemeName);
 // window's report of a scheme it could not preview.
 std::string SchemeNotFoundMessage(const std::string& name);
 std::string PreviewNotFoundMessage(const std::string& name);
+// SchemeNotFoundMessage, then on a line of its own what is wrong with the
+// list file: "/app/all.col: line 17, colour line 3 of xp.col, is not
+// red;green;blue: ..." (which part is damaged), "is a FIFO, not a regular
+// file", "it has no section xp.col".
+std::string SchemeProblemMessage(const std::string& name, const std::string& listFile,
+                                 const std::string& problem);
 
 }  // namespace qv

@@ -1,11 +1,18 @@
 #include "settings/Config.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "platform/Numbers.h"
-#include "platform/TextFile.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FileFacts.h"
+#include "platform/LineReader.h"
+#include "platform/OutputTarget.h"
 #include "platform/UserFolders.h"
 
 namespace qv {
@@ -41,9 +48,44 @@ bool NextLine(LineReader& reader, std::string& line, std::string& problem,
   return true;
 }
 
+// The names of the nine numbers of line 5, in their order.
+constexpr const char* kNumberNames[kNumberCount] = {"PuzNo",     "FontSize",   "BorderColour",
+                                                    "FixedColour", "GridColour", "UserColour",
+                                                    "FillColour",  "BorderWidth", "ButtonColour"};
+
+// True for a decimal number that is not a whole one: "10.5", "1e3", ".5".
+bool IsFractionalNumber(const std::string& token) {
+  size_t i = token[0] == '-' || token[0] == '+' ? 1 : 0;
+  size_t digits = 0;
+  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++digits;
+  bool fraction = false;
+  if (i < token.size() && token[i] == '.') {
+    fraction = true;
+    ++i;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+    fraction = true;
+    ++i;
+    if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
+    const size_t start = i;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+    if (i == start) return false;
+  }
+  return fraction && i == token.size();
+}
+
+// The nine numbers as read: a value, or a number that is no whole one
+// (kept as text, to be put back to its default).
+struct ReadNumber {
+  long value = 0;
+  std::string unusable;
+};
+
 // Takes the nine numbers from the next line on; a line that runs out of
 // numbers early sends the search on to the line after it.
-bool ReadNumbers(LineReader& reader, std::array<long, kNumberCount>& values,
+bool ReadNumbers(LineReader& reader, std::array<ReadNumber, kNumberCount>& values,
                  std::string& problem) {
   int got = 0;
   std::string line;
@@ -56,9 +98,12 @@ bool ReadNumbers(LineReader& reader, std::array<long, kNumberCount>& values,
       if (pos == std::string::npos) break;
       const size_t stop = line.find_first_of(kSeparators, pos);
       const std::string token = line.substr(pos, stop - pos);
-      if (!ParseInt32(token, values[got])) {
-        problem = "not a number: " + token.substr(0, kShownTokenLimit);
-        return false;
+      if (!ParseInt32(token, values[got].value)) {
+        if (!IsFractionalNumber(token)) {
+          problem = "not a number or too large: " + token.substr(0, kShownTokenLimit);
+          return false;
+        }
+        values[got].unusable = token.substr(0, kShownTokenLimit);
       }
       ++got;
       pos = stop;
@@ -67,32 +112,45 @@ bool ReadNumbers(LineReader& reader, std::array<long, kNumberCount>& values,
   return true;
 }
 
-bool ReadSettings(const std::string& path, Settings& s, RecentLines& recent,
-                  std::string& problem) {
+// How far the reading got.
+enum class ReadState { Read, Unreadable, Damaged };
+
+ReadState ReadSettings(const std::string& path, const Settings& defaults, Settings& s,
+                       RecentLines& recent, std::vector<std::string>& resets, std::string& problem) {
   LineReader reader(path);
   if (!reader.IsOpen()) {
     problem = reader.Error();
-    return false;
+    return ReadState::Unreadable;
   }
+  // A read error leaves the file unknown; anything else it holds is damage.
+  auto stopped = [&reader] { return reader.Failed() && !reader.NotText() ? ReadState::Unreadable : ReadState::Damaged; };
   for (std::string* text : {&s.SchemeName, &s.PuzFile, &s.DictFile, &s.FontName}) {
-    if (!NextLine(reader, *text, problem, "too few lines")) return false;
+    if (!NextLine(reader, *text, problem, "too few lines")) return stopped();
   }
-  std::array<long, kNumberCount> n{};
-  if (!ReadNumbers(reader, n, problem)) return false;
-  s.PuzNo = static_cast<int>(n[0]);
-  s.FontSize = static_cast<int>(n[1]);
-  s.BorderColour = static_cast<Colour>(n[2]);
-  s.FixedColour = static_cast<Colour>(n[3]);
-  s.GridColour = static_cast<Colour>(n[4]);
-  s.UserColour = static_cast<Colour>(n[5]);
-  s.FillColour = static_cast<Colour>(n[6]);
-  s.BorderWidth = static_cast<int>(n[7]);
-  s.ButtonColour = static_cast<Colour>(n[8]);
+  std::array<ReadNumber, kNumberCount> n{};
+  if (!ReadNumbers(reader, n, problem)) return stopped();
   for (auto& line : recent) {
-    if (!NextLine(reader, line, problem, "too few recent-file lines")) return false;
+    if (!NextLine(reader, line, problem, "too few recent-file lines")) return stopped();
   }
-  problem = SettingOutOfRange(s);
-  return problem.empty();
+  int* const whole[] = {&s.PuzNo, &s.FontSize, nullptr, nullptr, nullptr, nullptr, nullptr, &s.BorderWidth, nullptr};
+  Colour* const colours[] = {nullptr, nullptr, &s.BorderColour, &s.FixedColour, &s.GridColour,
+                             &s.UserColour, &s.FillColour, nullptr, &s.ButtonColour};
+  const int* const wholeDefaults[] = {&defaults.PuzNo, &defaults.FontSize, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, &defaults.BorderWidth, nullptr};
+  const Colour* const colourDefaults[] = {nullptr, nullptr, &defaults.BorderColour, &defaults.FixedColour,
+                                          &defaults.GridColour, &defaults.UserColour, &defaults.FillColour,
+                                          nullptr, &defaults.ButtonColour};
+  for (int i = 0; i < kNumberCount; ++i) {
+    const bool unusable = !n[i].unusable.empty();
+    if (whole[i]) *whole[i] = unusable ? *wholeDefaults[i] : static_cast<int>(n[i].value);
+    if (colours[i]) *colours[i] = unusable ? *colourDefaults[i] : static_cast<Colour>(n[i].value);
+    if (unusable)
+      resets.push_back(std::string(kNumberNames[i]) + " " + n[i].unusable + " (now " +
+                       std::to_string(whole[i] ? *wholeDefaults[i] : *colourDefaults[i]) + ")");
+  }
+  const std::vector<std::string> outOfRange = ResetOutOfRange(s, defaults);
+  resets.insert(resets.end(), outOfRange.begin(), outOfRange.end());
+  return ReadState::Read;
 }
 
 std::string RangeProblem(const char* name, long long value, long long low, long long high) {
@@ -127,6 +185,36 @@ std::string SettingOutOfRange(const Settings& s) {
     if (!problem.empty()) return problem;
   }
   return {};
+}
+
+std::vector<std::string> ResetOutOfRange(Settings& s, const Settings& defaults) {
+  std::vector<std::string> resets;
+  auto reset = [&resets](const char* name, long long value, long long shown) {
+    resets.push_back(std::string(name) + " " + std::to_string(value) + " (now " + std::to_string(shown) + ")");
+  };
+  struct Whole {
+    const char* name;
+    int& value;
+    int fallback, low, high;
+  };
+  for (const Whole& w : {Whole{"FontSize", s.FontSize, defaults.FontSize, kMinFontSize, kMaxFontSize},
+                         Whole{"BorderWidth", s.BorderWidth, defaults.BorderWidth, kMinBorderWidth, kMaxBorderWidth}}) {
+    if (w.value >= w.low && w.value <= w.high) continue;
+    reset(w.name, w.value, w.fallback);
+    w.value = w.fallback;
+  }
+  const std::pair<const char*, std::pair<Colour*, Colour>> colours[] = {
+      {"BorderColour", {&s.BorderColour, defaults.BorderColour}}, {"FixedColour", {&s.FixedColour, defaults.FixedColour}},
+      {"GridColour", {&s.GridColour, defaults.GridColour}},       {"UserColour", {&s.UserColour, defaults.UserColour}},
+      {"FillColour", {&s.FillColour, defaults.FillColour}},       {"ButtonColour", {&s.ButtonColour, defaults.ButtonColour}},
+  };
+  for (const auto& [name, colour] : colours) {
+    Colour& value = *colour.first;
+    if (IsKnownSystemColour(value) || (value >= 0 && value <= kMaxColour)) continue;
+    reset(name, value, colour.second);
+    value = colour.second;
+  }
+  return resets;
 }
 
 Settings DefaultSettings(const std::string& appFolder) {
@@ -167,25 +255,84 @@ std::string FormatNumbersLine(const Settings& s) {
 ConfigReadResult ReadcfgFile(const std::string& appFolder, Settings& s, RecentLines& recentLines) {
   ConfigReadResult result;
   const std::string path = ConfigFilePath(appFolder);
+  const Settings defaults = DefaultSettings(appFolder);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    // A first start: the defaults, written out.
+    result.missing = true;
+    s = defaults;
+    recentLines.fill(" ");
+    if (!SavecfgFile(appFolder, s, recentLines, &result.rewriteError)) result.rewriteFailed = true;
+    return result;
+  }
   Settings read;
   RecentLines recent;
-  if (ReadSettings(path, read, recent, result.readProblem)) {
+  const ReadState state = ReadSettings(path, defaults, read, recent, result.resetValues, result.readProblem);
+  if (state == ReadState::Unreadable) {
+    // Nothing of it is known: the defaults for this run, the file left alone.
+    result.unreadable = true;
+    result.resetValues.clear();
+    s = defaults;
+    recentLines.fill(" ");
+    return result;
+  }
+  if (state == ReadState::Read) {
     if (FileLength(read.DictFile) <= 0) read.DictFile = appFolder + kDefaultDictName;
     s = read;
     recentLines = recent;
     result.read = true;
-    return result;
+    if (result.resetValues.empty()) return result;
+  } else {
+    result.resetValues.clear();
+    s = defaults;
+    recentLines.fill(" ");
   }
-
-  s = DefaultSettings(appFolder);
-  recentLines.fill(" ");
+  // The file is rewritten with what is in use now, once the file as it was
+  // is kept: the player may want something back from it.
+  const std::string kept = path + kDamagedConfigSuffix;
+  if (!CopyWholeFile(path, kept, &result.keepError)) return result;
+  result.keptAs = kept;
   if (!SavecfgFile(appFolder, s, recentLines, &result.rewriteError)) result.rewriteFailed = true;
   return result;
 }
 
+std::string ConfigReadMessage(const ConfigReadResult& r, const std::string& path) {
+  std::string text;
+  if (r.unreadable) {
+    return "The settings file:\r\n" + path + "\r\ncould not be read (" + r.readProblem +
+           ").\r\nThe default settings are used; the file is left as it is.";
+  }
+  if (r.read && !r.resetValues.empty()) {
+    text = "Some settings in the file:\r\n" + path + "\r\ncould not be used and are back at their defaults:";
+    for (const std::string& value : r.resetValues) text += "\r\n  " + value;
+    text += "\r\nThe other settings are kept.";
+  } else if (!r.read && !r.missing) {
+    text = "The settings file:\r\n" + path + "\r\ncould not be read (" + r.readProblem +
+           "),\r\nso every setting is back at its default.";
+  } else {
+    return text;
+  }
+  if (!r.keptAs.empty()) text += "\r\nThe file as it was is kept as:\r\n" + r.keptAs;
+  if (!r.keepError.empty())
+    text += "\r\nThe file as it was could not be kept (" + r.keepError + "), so it is left as it is.";
+  if (r.rewriteFailed) text += "\r\nThe file could not be written anew: " + r.rewriteError;
+  return text;
+}
+
 bool SavecfgFile(const std::string& appFolder, const Settings& s, const RecentLines& recentCaptions,
                  std::string* error) {
-  return WriteAllLinesAtomic(ConfigFilePath(appFolder), ConfigLines(s, recentCaptions), error);
+  const std::string path = ConfigFilePath(appFolder);
+  OutputTarget target;
+  if (!ExamineOutput(path, target, error)) return false;
+  // A file that cannot be read is not replaced: it is moved aside, whole.
+  if (target.kind == OutputKind::Regular && ::access(target.file.c_str(), R_OK) != 0 && errno == EACCES) {
+    if (::rename(target.file.c_str(), (path + kDamagedConfigSuffix).c_str()) != 0) {
+      if (error) *error = ErrorText(errno);
+      return false;
+    }
+    if (!ExamineOutput(path, target, error)) return false;
+  }
+  return WriteAllLines(target, ConfigLines(s, recentCaptions), error);
 }
 
 std::string ConfigSaveErrorMessage(const std::string& path) {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Colour.h"
 
@@ -56,6 +57,10 @@ constexpr Colour kMaxColour = 0xFFFFFF;
 // "" when every number of `s` lies in its range, else what is out of it.
 std::string SettingOutOfRange(const Settings& s);
 
+// Puts every number of `s` that lies outside its range back to its value in
+// `defaults`, and says which: "FontSize 5000 (now 10)" for each.
+std::vector<std::string> ResetOutOfRange(Settings& s, const Settings& defaults);
+
 // The settings a first start begins with (and a damaged file falls back to).
 Settings DefaultSettings(const std::string& appFolder);
 
@@ -71,27 +76,57 @@ std::string ConfigFilePath(const std::string& appFolder);
 // Line 5: each number as a sign place, its digits and a blank.
 std::string FormatNumbersLine(const Settings& s);
 
+// What reading the file found, and what it did about it.
 struct ConfigReadResult {
-  // False when the file was missing, short or malformed: the settings are
-  // then the defaults and the recent lines five blanks (hide every entry).
+  // The file's settings are in use, but for those in resetValues.
   bool read = false;
+  // There was no file (a first start): the defaults, written out.
+  bool missing = false;
+  // The file is there but could not be read (no permission, a FIFO or a
+  // device, a folder, a read error): the defaults are in use for this run
+  // and the file is left as it is.
+  bool unreadable = false;
   // What stopped the reading ("" when read).
   std::string readProblem;
-  // Only after a failed read: the defaults file could not be written, and why.
+  // The values that could not be used (out of their range, or not a
+  // whole number) and are back at their own defaults: "FontSize 5000
+  // (now 10)". The file is then rewritten with the corrected values.
+  std::vector<std::string> resetValues;
+  // Where the file as it was is kept before it is rewritten ("" when it
+  // was not rewritten), and why it could not be kept (it is then not
+  // rewritten either).
+  std::string keptAs;
+  std::string keepError;
+  // The rewritten file could not be written, and why.
   bool rewriteFailed = false;
   std::string rewriteError;
 };
 
+// The name the file as it was is kept under before a recovery rewrites it.
+constexpr const char* kDamagedConfigSuffix = ".bad";
+
 // Reads the file into `s` and `recentLines`. A stored dictionary that is
-// missing or empty is replaced by appFolder + "english3.txt". On any error
-// (a number out of its range and a line longer than the reader's limit
-// included) every setting becomes the default and the file is rewritten
-// with the defaults; if that fails too, the defaults still stand in memory.
+// missing or empty is replaced by appFolder + "english3.txt".
+//  - A value out of its range, or a number that is not whole ("10.5"), is
+//    put back to its own default; the others are kept.
+//  - A file too short, a line 5 with something that is not a number or a
+//    number too large for 32 bits, or a line longer than the reader's
+//    limit: every setting becomes the default.
+// Either way the file as it was is first kept as quilvane.cfg.bad, then the
+// file is rewritten; if that fails, the settings still stand in memory. A
+// file that cannot be read at all is never rewritten.
 ConfigReadResult ReadcfgFile(const std::string& appFolder, Settings& s, RecentLines& recentLines);
 
+// What the player is told once after the reading: what was reset and why,
+// and where the old file is kept. "" when there is nothing to tell (the
+// file was sound, or there was none).
+std::string ConfigReadMessage(const ConfigReadResult& result, const std::string& path);
+
 // Writes the settings and the five recent captions (shown or not) through a
-// temporary file beside the target. False with the reason in `error` when
-// the file could not be written; the old file then stays as it was.
+// temporary file beside the target (through its links). False with the
+// reason in `error` when the file could not be written; the old file then
+// stays as it was. An old file that cannot be read (its permissions) is
+// moved aside as quilvane.cfg.bad first, so that nothing of it is lost.
 bool SavecfgFile(const std::string& appFolder, const Settings& s, const RecentLines& recentCaptions,
                  std::string* error = nullptr);
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <string>
 
+#include "platform/DisplayText.h"
 #include "platform/EventYield.h"
 #include "platform/Feedback.h"
 
@@ -39,7 +40,7 @@ class CaptionFeedback : public Feedback {
  private:
   void Show() {
     if (caption_.empty() || caption_ == captionShown_) return;
-    window_->setWindowTitle(QString::fromLatin1(caption_.c_str()));
+    window_->setWindowTitle(DisplayText(caption_));
     captionShown_ = caption_;
     shown_.start();
   }

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include "creation/Difficulty.h"
+#include "platform/DisplayText.h"
 #include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"
 #include "platform/gui/controls/BoxControl.h"
@@ -30,13 +31,13 @@ Form1::~Form1() = default;
 bool Form1::Busy() const { return !cmdcreate->isEnabled(); }
 
 int Form1::MsgboxA(const std::string& message, const std::string& style) {
-  int answer = msgForm_->MsgboxA(QString::fromLatin1(message.c_str()),
-                                 QString::fromLatin1(style.c_str()));
+  // A message may name a file: its name reads as the system encodes it.
+  int answer = msgForm_->MsgboxA(DisplayText(message), QString::fromLatin1(style.c_str()));
   eventYield_.Now();
   return answer;
 }
 
-void Form1::SetStatus(const std::string& text) { Statx->SetFullText(QString::fromLatin1(text.c_str())); }
+void Form1::SetStatus(const std::string& text) { Statx->SetFullText(DisplayText(text)); }
 
 void Form1::Status(const std::string& text) { SetStatus(text); }
 

@@ -15,6 +15,7 @@
 #include "files/ClueLayout.h"
 #include "platform/EventYield.h"
 #include "platform/Feedback.h"
+#include "platform/OutputTarget.h"
 #include "ui/BoardSpeech.h"
 #include "ui/GameState.h"
 
@@ -294,12 +295,33 @@ class Form1 : public QMainWindow, private Feedback {
   // the last choice; false when the player cancels it.
   bool ChoosePrinterForJob(const std::string& title);
   // Asks for a PDF file to print to, proposing `proposed`, with the
-  // extension added and an existing file confirmed; false when cancelled.
+  // extension added; false when cancelled.
   bool ChoosePdfFile(const std::string& proposed, std::string& path);
+  // What the game writes must not replace what it reads or keeps
+  // (Form1Outputs.cpp). FilesInUse: the open puzzle file (withPuzzleFile),
+  // the dictionary, the meanings and the colour schemes, and with ownFiles
+  // the configuration and the kept progress. CheckPlayerOutput looks at a
+  // file the player named to be written: false, once the player has been
+  // told why, when it cannot be written or is one of the files in use.
+  std::vector<FileInUse> FilesInUse(bool withPuzzleFile, bool ownFiles) const;
+  // `intro` opens the report: "The clues could not be written to:".
+  bool CheckPlayerOutput(const std::string& path, bool withPuzzleFile, OutputTarget& target,
+                         const std::string& intro);
+  // The file in use a file of the game's own would replace ("" when none).
+  std::string OwnFileClash(const std::string& path, bool withPuzzleFile) const;
+  // After start-up: what reading the configuration reset, told once.
+  void ReportConfigRead();
+  // Why the remembered puzzle cannot be shown: "Puzzle 9 of mine.txt cannot
+  // be shown: the file holds 3 puzzles".
+  std::string RememberedPuzzleNotShown(const std::string& file, int number, int count);
   // Makes sure the printout has somewhere to go and gives the job its
-  // title; false when the player cancels naming a PDF file.
+  // title: a PDF file, however it was named, is checked against the files
+  // in use, confirmed when it exists and written whole or not at all;
+  // false when the player cancels or it cannot be written.
   bool PreparePrintTarget(PrintTarget& target, const std::string& title, const PrintFileChoice& file);
-  void FinishPrintTarget(const PrintTarget& target);
+  // After the printout: a PDF file is put in place when the printout went
+  // well (false, with the reason, when it could not be), or taken back.
+  bool FinishPrintTarget(const PrintTarget& target, bool printed, std::string& error);
 
   GameState state_;
   EventYield eventYield_;
@@ -313,6 +335,7 @@ class Form1 : public QMainWindow, private Feedback {
   bool progressReported_ = false;  // a progress file that cannot be written is told once
   bool closing_ = false;
   std::string progressError_;
+  std::string configMessage_;  // what reading the configuration reset, told once after start-up
   int dragX_ = 0;
   int dragY_ = 0;
   int clueDragY_ = 0;

@@ -57,9 +57,9 @@ void Form1::StartAppearance() {
 }
 
 bool Form1::LoadScheme(const std::string& name) {
-  if (ReadSchemeSection(state_.SchemeListFile, name, state_.SchemeColours, SectionReading::Load).found)
-    return true;
-  MsgboxA(SchemeNotFoundMessage(name), "vbok+vbcritical");
+  const SchemeReadResult read = ReadSchemeSection(state_.SchemeListFile, name, state_.SchemeColours, SectionReading::Load);
+  if (read.found) return true;
+  MsgboxA(SchemeProblemMessage(name, state_.SchemeListFile, read.problem), "vbok+vbcritical");
   state_.settings.SchemeName = kDefaultSchemeName;
   return false;
 }

@@ -14,6 +14,7 @@
 #include "creation/MeaningLookup.h"
 #include "creation/ThemeWords.h"
 #include "files/PuzzleFiles.h"
+#include "platform/DisplayText.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "ui/BoardCanvas.h"
@@ -31,7 +32,7 @@ constexpr const char* kTempPuzzleName = "tempquilvanepuzzle.txt";
 constexpr int kReportRetry = 100;
 constexpr const char* kRecordUnsound =
     "The new puzzle cannot be stored: some of its words hold characters\r\n"
-    "that puzzle files use for themselves (. , ; # % ^ & *) or control characters.\r\n"
+    "other than the letters A to Z, which are all a puzzle file can hold.\r\n"
     "The puzzle on the board is kept.";
 
 // Writes the new puzzle as the only record of the temporary file and makes
@@ -124,13 +125,14 @@ void Form1::UpdatePuzzleLabels() {
   const PuzzleState& p = state_.puzzle;
   Label1->SetFullText(QString::fromStdString(PositionText(p.PuzNo, p.PuzCount)));
   TellPuzzlePosition();
-  Label4->SetOwnToolTip(QString::fromLatin1(p.PuzFile.c_str()));
-  Label4->SetFullText(QString::fromLatin1(FileNamePart(p.PuzFile).c_str()));
+  // File names as the system encodes them.
+  Label4->SetOwnToolTip(DisplayText(p.PuzFile));
+  Label4->SetFullText(DisplayText(FileNamePart(p.PuzFile)));
 }
 
 void Form1::UpdateDictionaryLabel() {
-  Label2->SetOwnToolTip(QString::fromLatin1(state_.words.DictFile.c_str()));
-  Label2->SetFullText(QString::fromLatin1(FileNamePart(state_.words.DictFile).c_str()));
+  Label2->SetOwnToolTip(DisplayText(state_.words.DictFile));
+  Label2->SetFullText(DisplayText(FileNamePart(state_.words.DictFile)));
 }
 
 void Form1::AdvanceSizeLabel() {
@@ -195,7 +197,10 @@ void Form1::CreatePuzzleRound(const std::vector<std::string>& words) {
                                     : GenerateThemedPuzzle(fresh, state_.words, words, state_.random, *this);
   const std::string temp = TempPuzzleFile();
   if (result.ok) {
-    const std::string problem = StoreCreatedPuzzle(fresh, temp);
+    // The temporary file is the game's own: never the dictionary, the
+    // meanings or the schemes, whatever link leads there.
+    std::string problem = OwnFileClash(temp, false);
+    if (problem.empty()) problem = StoreCreatedPuzzle(fresh, temp);
     if (!problem.empty()) result = {false, problem};
   }
   if (!result.ok) {

@@ -8,6 +8,8 @@
 
 #include "files/PuzzleFiles.h"
 #include "files/ShuffleTool.h"
+#include "platform/DisplayText.h"
+#include "platform/FileFacts.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/controls/BoxControl.h"
@@ -19,7 +21,7 @@ namespace qv {
 namespace {
 
 void PlainMessage(QWidget* parent, const std::string& text) {
-  QMessageBox::information(parent, QStringLiteral("Quilvane"), QString::fromLatin1(text.c_str()));
+  QMessageBox::information(parent, QStringLiteral("Quilvane"), DisplayText(text));
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ void PlainMessage(QWidget* parent, const std::string& text) {
 void Form1::UpdateRecentMenu() {
   for (int i = 0; i < RecentFiles::kCount; ++i) {
     // A path is shown as it is: an "&" in it marks no access key.
-    QString caption = QString::fromLatin1(state_.recent.Caption(i).c_str());
+    QString caption = DisplayText(state_.recent.Caption(i));
     mnuoldfiles[i]->setText(caption.replace('&', QStringLiteral("&&")));
     mnuoldfiles[i]->setVisible(state_.recent.Shown(i));
   }
@@ -73,8 +75,11 @@ void Form1::LoadPuzzleFileCommand() {
 }
 
 void Form1::ReportNoPuzzlesToOpen(const std::string& path) {
+  // A FIFO or a device is never waited on: it is said what it is.
+  const std::string notRegular = NotRegularFileReason(path);
   const bool empty = QFileInfo(QString::fromStdString(path)).size() == 0;
-  SetStatus(FileNamePart(path) + (empty ? " holds no puzzles" : " cannot be read"));
+  SetStatus(FileNamePart(path) + (!notRegular.empty() ? " " + notRegular
+                                                      : empty ? " holds no puzzles" : " cannot be read"));
 }
 
 void Form1::StepCommand(int index, int button) {
@@ -120,7 +125,9 @@ void Form1::OpenRecentFile(int index) {
   const std::string path = state_.recent.Caption(index);
   if (path.find_first_not_of(' ') == std::string::npos) return;
   if (!FileExists(path)) {
-    MsgboxA("File does not exist:\r\n" + path, "vbok+vbcritical");
+    const std::string notRegular = NotRegularFileReason(path);
+    MsgboxA("File does not exist:\r\n" + path + (notRegular.empty() ? "" : "\r\n(it " + notRegular + ")"),
+            "vbok+vbcritical");
     return;
   }
   {
@@ -150,7 +157,11 @@ void Form1::SavePuzzleCommand() {
   std::string path = ChooseFile("Select a file to save current puzzle", "*.txt", "SAVE");
   if (path.empty()) return;
   AddExtension(path, "txt");
-  const AppendResult saved = AppendPuzzleRecord(state_.board, path);
+  // Saving appends to a puzzle file, the open one too; it never goes into
+  // the dictionary, the meanings or the game's own files.
+  OutputTarget target;
+  if (!CheckPlayerOutput(path, false, target, "The puzzle could not be saved to:")) return;
+  const AppendResult saved = AppendPuzzleRecord(state_.board, target);
   if (!saved.ok) {
     MsgboxA("The puzzle could not be saved to:\r\n" + path + "\r\n" + saved.error + "\r\n" +
                 (saved.unchanged ? "Nothing was saved."
@@ -179,7 +190,7 @@ void Form1::ShufflePuzzleFileCommand() {
   const std::string beside = QFileInfo(QString::fromStdString(source)).absolutePath().toStdString();
   const std::string outputFolder =
       state_.folders.perUser && FolderReadOnly(beside) ? state_.folders.data : std::string();
-  ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder);
+  ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder, FilesInUse(true, true));
   progress.Finish();
   SetBusy(false);
   if (!r.ok) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "creation/BatchCreation.h"
+#include "platform/DisplayText.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/CaptionFeedback.h"
@@ -59,7 +60,7 @@ void Form1::PlaceHiddenButtons() {
 
 void Form1::PlainMessageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(state_.ProductName),
-                  QString::fromLatin1(text.c_str()), QMessageBox::Ok, this);
+                  DisplayText(text), QMessageBox::Ok, this);
   box.exec();
   eventYield_.Now();
 }

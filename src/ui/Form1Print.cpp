@@ -79,8 +79,8 @@ bool Form1::ChoosePdfFile(const std::string& proposed, std::string& path) {
   path = ChooseFile("Select a PDF file to print to", "*.pdf", "SAVE");
   gf1->SetDefaultFileName(QString());
   if (IsBlank(path)) return false;
-  AddExtension(path, "pdf");
-  return AskOverwrite(path);
+  AddPdfExtension(path);
+  return true;
 }
 
 bool Form1::ChoosePrinterForJob(const std::string& title) {
@@ -92,27 +92,60 @@ bool Form1::PreparePrintTarget(PrintTarget& target, const std::string& title, co
   QPrinter& printer = Printer();
   printer.setDocName(QString::fromStdString(state_.ProductName + " " + title));
   target = PrintTarget{};
+  std::string path;
+  bool askToReplace = true;
   if (NeedsPdfFileName(printer)) {
     // No printer to print on: the printout goes to a PDF file the player
     // names, for this printout only.
-    std::string path;
     if (!ChoosePdfFile("", path)) return false;
-    UsePdfFile(printer, path);
     target.forThisJob = true;
-  } else if (printer.outputFormat() == QPrinter::PdfFormat && !file.chosenNow) {
-    // A file chosen for an earlier printout is not written over unasked:
-    // its name is asked afresh (proposing it), or only whether to replace it.
-    const std::string last = printer.outputFileName().toStdString();
-    std::string path = last;
-    if (file.askEachTime ? !ChoosePdfFile(last, path) : !AskOverwrite(path)) return false;
-    UsePdfFile(printer, path);
+  } else if (printer.outputFormat() == QPrinter::PdfFormat) {
+    path = printer.outputFileName().toStdString();
+    if (file.chosenNow) {
+      // Named in the printer dialog just now, which asked about replacing
+      // it; a name without ".pdf" gets it, and is asked about as itself.
+      const std::string named = path;
+      AddPdfExtension(path);
+      askToReplace = path != named;
+    } else if (file.askEachTime && !ChoosePdfFile(path, path)) {
+      // A file chosen for an earlier printout is not written over unasked:
+      // its name is asked afresh (proposing it), or only whether to replace it.
+      return false;
+    }
+  } else {
+    return true;  // a printer
   }
-  if (printer.outputFormat() == QPrinter::PdfFormat) target.pdfFile = printer.outputFileName().toStdString();
+  // Whichever way it was named, the PDF file must not be one the game
+  // reads or keeps, and takes that file's place only once it is whole.
+  OutputTarget output;
+  const std::string intro = "The printout could not be written to:";
+  if (!CheckPlayerOutput(path, true, output, intro)) return false;
+  if (askToReplace && !AskOverwrite(path)) return false;
+  std::string error;
+  if (!printing_->pdf.Begin(printer, output, &error)) {
+    MsgboxA(intro + "\r\n" + path + "\r\n" + error, "vbok+vbcritical");
+    return false;
+  }
+  target.pdfFile = path;
   return true;
 }
 
-void Form1::FinishPrintTarget(const PrintTarget& target) {
-  if (target.forThisJob) Printer().setOutputFileName(QString());
+bool Form1::FinishPrintTarget(const PrintTarget& target, bool printed, std::string& error) {
+  if (target.pdfFile.empty()) return printed;
+  std::string why;
+  if (printed && !printing_->pdf.Finish(&why)) {
+    printed = false;
+    error = "the file " + target.pdfFile + " could not be written: " + why;
+  }
+  if (!printed) printing_->pdf.Abandon();
+  // A file named for this printout alone is forgotten; one chosen in the
+  // printer dialog is proposed again for the next printout.
+  if (target.forThisJob) {
+    Printer().setOutputFileName(QString());
+  } else {
+    UsePdfFile(Printer(), target.pdfFile);
+  }
+  return printed;
 }
 
 void Form1::PrintPuzzleAndSolutionCommand() {
@@ -127,7 +160,7 @@ void Form1::PrintPuzzleAndSolutionCommand() {
     PrinterSurface printer(Printer());
     printed = PrintPuzzleAndSolution(printer, state_.board, CurrentPrintContext(), &error);
   }
-  FinishPrintTarget(target);
+  printed = FinishPrintTarget(target, printed, error);
   if (!printed) {
     MsgboxA(PrintFailedMessage("puzzle", error), "vbok+vbcritical");
   } else if (!target.pdfFile.empty()) {
@@ -184,7 +217,7 @@ void Form1::PrintPuzzleFileCommand() {
     result = PrintPuzzleRange(printer, state_.board, CurrentPrintContext(), first, last, p.PuzCount, *this);
     SetBusy(false);
   }
-  FinishPrintTarget(target);
+  result.ok = FinishPrintTarget(target, result.ok, result.error);
   const std::string report = RangePrintedMessage(result, target.pdfFile);
   if (!result.ok) {
     SetStatus("Printing failed");
@@ -212,7 +245,7 @@ void Form1::PrintCluesCommand() {
     printed = printer.EndDoc();
     error = printer.PageError();
   }
-  FinishPrintTarget(target);
+  printed = FinishPrintTarget(target, printed, error);
   if (!printed) {
     MsgboxA(PrintFailedMessage("clues", error), "vbok+vbcritical");
   } else if (!target.pdfFile.empty()) {
@@ -225,13 +258,14 @@ void Form1::CluesToFileCommand() {
   std::string path = ChooseFile("Select output file", "*.txt", "SAVE");
   if (IsBlank(path)) return;
   AddExtension(path, "txt");
-  if (!AskOverwrite(path)) return;
+  OutputTarget target;
+  if (!CheckPlayerOutput(path, true, target, "The clues could not be written to:") || !AskOverwrite(path)) return;
   std::string error;
   bool written = false;
   {
     BusyCursor busy;
     ReadMeanings(state_.words, state_.MeaningsFile(), *this);
-    written = WriteCluesFile(path, state_.board, CurrentPrintContext(), &error);
+    written = WriteCluesFile(target, state_.board, CurrentPrintContext(), &error);
   }
   if (!written) {
     MsgboxA(CluesNotWrittenMessage(path, error), "vbok+vbcritical");

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/PdfOutput.h"
+
 class QPrinter;
 
 namespace qv {
@@ -41,6 +43,8 @@ struct Form1Printing {
   std::unique_ptr<PrntForm> form;
   // The off-screen canvas of the clipboard copies.
   std::unique_ptr<PainterSurface> Picture2;
+  // The PDF file of a printout without a printer, while it is printed.
+  PdfOutput pdf;
 };
 
 }  // namespace qv

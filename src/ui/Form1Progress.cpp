@@ -16,8 +16,8 @@ void Form1::KeepProgress() { KeepLetters(PlayerLetters(state_.board)); }
 
 void Form1::KeepLetters(const std::string& letters) {
   if (!state_.shownPuzzle.Valid()) return;
-  std::string error;
-  if (state_.progress.Keep(state_.shownPuzzle, letters, &error)) return;
+  std::string error = OwnFileClash(state_.progress.Path(), true);
+  if (error.empty() && state_.progress.Keep(state_.shownPuzzle, letters, &error)) return;
   if (progressReported_ || closing_) return;
   progressReported_ = true;
   progressError_ = error;

@@ -8,7 +8,9 @@
 
 #include "creation/DictionaryFile.h"
 #include "files/PuzzleFiles.h"
-#include "platform/TextFile.h"
+#include "platform/AtomicWrite.h"
+#include "platform/DisplayText.h"
+#include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/ScreenUnits.h"
 #include "ui/BoardCanvas.h"
@@ -53,6 +55,8 @@ void Form1::LoadEvent() {
   // The remembered settings, files and recent list.
   RecentLines recentLines;
   ConfigReadResult read = ReadcfgFile(state_.AppFolder, state_.settings, recentLines);
+  // Told once the window is up: what could not be used and was reset.
+  configMessage_ = ConfigReadMessage(read, ConfigFilePath(state_.AppFolder));
   if (read.read) {
     state_.recent.ApplyConfigLines(recentLines);
   } else {
@@ -115,10 +119,16 @@ void Form1::DeferredStartUp() {
       p.PuzCount = state_.puzzleLines.Count(p.PuzFile);
       if (p.PuzNo < 1) p.PuzNo = 1;
       int k = p.PuzNo;
-      if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {
+      const LoadOutcome outcome = LoadPuzzle(p.PuzFile, k);
+      if (outcome == LoadOutcome::NoPuzzles) {
         p.PuzNo = 0;
         p.PuzFile.clear();
         SetStatus("");
+      } else if (outcome != LoadOutcome::Loaded) {
+        // The file and the number stay for the next save, and stepping
+        // goes on from there; the player is told why nothing is shown.
+        ShowUnreadablePuzzle(p.PuzNo);
+        SetStatus(RememberedPuzzleNotShown(p.PuzFile, p.PuzNo, p.PuzCount));
       } else {
         DrawBoard(0);
         ShowClues();
@@ -128,16 +138,32 @@ void Form1::DeferredStartUp() {
     }
     SetBusy(false);
   }
+  if (!configMessage_.empty()) QTimer::singleShot(0, this, &Form1::ReportConfigRead);
   emit StartUpFinished();
   LeaveIfAsked();
+}
+
+std::string Form1::RememberedPuzzleNotShown(const std::string& file, int number, int count) {
+  std::string why;
+  std::string line;
+  if (number > count) {
+    why = "the file holds" + BlankLed(count) + (count == 1 ? " puzzle" : " puzzles");
+  } else if (!state_.puzzleLines.ReadLine(file, number, line, &why)) {
+    if (why.empty()) why = "it cannot be read";
+  } else {
+    why = "its line is not a sound puzzle record";
+  }
+  return "Puzzle" + BlankLed(number) + " of " + FileNamePart(file) + " cannot be shown: " + why;
 }
 
 void Form1::SaveOptionsCommand() {
   if (Busy()) return;
   CaptureConfiguration();
   std::string error;
-  if (!SavecfgFile(state_.AppFolder, state_.settings, state_.recent.Captions(), &error)) {
-    MsgboxA(ConfigSaveErrorMessage(ConfigFilePath(state_.AppFolder)), "vbcritical+vbok");
+  const std::string path = ConfigFilePath(state_.AppFolder);
+  const std::string clash = OwnFileClash(path, true);
+  if (!clash.empty() || !SavecfgFile(state_.AppFolder, state_.settings, state_.recent.Captions(), &error)) {
+    MsgboxA(ConfigSaveErrorMessage(path) + "\r\n" + (clash.empty() ? error : clash), "vbcritical+vbok");
     return;
   }
   SetStatus("Options saved");

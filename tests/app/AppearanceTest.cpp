@@ -6,6 +6,11 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+
 
 #include "app/Form1Fixture.h"
 #include "files/gui/PrntForm.h"
@@ -33,6 +38,18 @@ class AppearanceTest : public qvtest::Form1Fixture {
     s.SchemeName = scheme;
     s.ButtonColour = button;
     ASSERT_TRUE(qv::SavecfgFile(dir.Path() + "/", s, {}));
+  }
+  // Starts the game, answering the message it shows on the way with Ok;
+  // the message's text.
+  QString StartReadingItsMessage() {
+    QString shown;
+    ModalAnswer answer({[&](QWidget* modal) {
+      shown = modal->findChild<QLabel*>("Label1")->text();
+      qvtest::ClickCaption(modal, "Ok");
+    }});
+    Start();
+    EXPECT_TRUE(answer.Done());
+    return shown;
   }
   qv::SchemeTable Shipped(const std::string& name) {
     qv::SchemeTable t = qv::StartSchemeColours();
@@ -184,14 +201,9 @@ TEST_F(AppearanceTest, DefaultSchemeLeavesTheMenuBarAsItWas) {
 
 TEST_F(AppearanceTest, SchemeNamedInAnotherLetterCaseIsNotFound) {
   Configure("XP.col");
-  QString shown;
-  ModalAnswer answer({[&](QWidget* modal) {
-    shown = modal->findChild<QLabel*>("Label1")->text();
-    qvtest::ClickCaption(modal, "Ok");
-  }});
-  Start();
-  EXPECT_TRUE(answer.Done());
-  EXPECT_EQ(shown, "Colour Scheme: XP.col not found");
+  const QString shown = StartReadingItsMessage();
+  EXPECT_EQ(shown, QString::fromStdString("Colour Scheme: XP.col not found\n" + dir.File("all.col") +
+                                           ": it has no section XP.col"));
   EXPECT_EQ(State().settings.SchemeName, "xp.col");
   EXPECT_EQ(Ground(Child<QWidget>("Statx")), qv::StartSchemeColours()[qv::kWindowEntry]);
 }
@@ -199,17 +211,59 @@ TEST_F(AppearanceTest, SchemeNamedInAnotherLetterCaseIsNotFound) {
 TEST_F(AppearanceTest, MissingSchemeListIsReportedAndTheProgramGoesOn) {
   std::filesystem::remove(dir.File("all.col"));
   WritePuzzles(2);
-  QString shown;
-  ModalAnswer answer({[&](QWidget* modal) {
-    shown = modal->findChild<QLabel*>("Label1")->text();
-    qvtest::ClickCaption(modal, "Ok");
-  }});
-  Start();
-  EXPECT_TRUE(answer.Done());
-  EXPECT_EQ(shown, "Colour Scheme: xp.col not found");
+  const QString shown = StartReadingItsMessage();
+  EXPECT_EQ(shown, QString::fromStdString("Colour Scheme: xp.col not found\n" + dir.File("all.col") +
+                                           ": No such file or directory"));
   EXPECT_EQ(window->Options().findChild<QComboBox*>("Combo1")->count(), 0);
   EXPECT_EQ(Text("Statx"), "Ready ...");
   EXPECT_EQ(Ground(Child<QWidget>("Statx")), qv::StartSchemeColours()[qv::kWindowEntry]);
+}
+
+// Every kind of damage to the scheme list is told for what it is, and
+// where: the scheme is not found, and the program goes on.
+TEST_F(AppearanceTest, DamageToTheSchemeListIsToldWhereItIs) {
+  std::vector<std::string> lines;
+  ASSERT_TRUE(qv::ReadAllLines(dir.File("all.col"), lines));
+  const size_t xp = std::find(lines.begin(), lines.end(), "xp.col") - lines.begin();
+  ASSERT_LT(xp, lines.size());
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::string told;
+  };
+  const std::string list = dir.File("all.col");
+  const Case cases[] = {
+      {"a colour line of xp.col spoiled",
+       [&] {
+         auto spoiled = lines;
+         spoiled[xp + 3] = "red;green";
+         qvtest::WriteLines(list, spoiled);
+       },
+       "line " + std::to_string(xp + 4) + ", colour line 2 of xp.col, is not red;green;blue: \"red;green\""},
+      {"the section cut short",
+       [&] { qvtest::WriteLines(list, std::vector<std::string>(lines.begin(), lines.begin() + xp + 6)); },
+       "its section xp.col (from line " + std::to_string(xp + 1) + ") ends after 5 of its 13 colour lines"},
+      {"no section xp.col",
+       [&] {
+         auto spoiled = lines;
+         spoiled[xp] = "xq.col";
+         qvtest::WriteLines(list, spoiled);
+       },
+       "it has no section xp.col"},
+      {"a FIFO in its place",
+       [&] {
+         std::filesystem::remove(list);
+         ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0);
+       },
+       "is a FIFO, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spoil();
+    const QString shown = StartReadingItsMessage();
+    EXPECT_EQ(shown, QString::fromStdString("Colour Scheme: xp.col not found\n" + list + ": " + c.told));
+    window.reset();
+  }
 }
 
 TEST_F(AppearanceTest, OptionsApplyChangesTheBoardOnScreen) {

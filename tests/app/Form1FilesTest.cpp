@@ -14,6 +14,7 @@
 #include "common/Mounts.h"
 #include "files/PuzzleFiles.h"
 #include "settings/Config.h"
+#include "ui/FitLabel.h"
 
 namespace {
 
@@ -255,22 +256,47 @@ TEST_F(Form1FilesTest, RecentEntryNamingAFolderIsReportedAsMissing) {
   EXPECT_EQ(State().puzzle.PuzFile, "");
 }
 
-TEST_F(Form1FilesTest, RememberedPuzzleNumbersOutsideTheFile) {
+// Number 0 opens the first puzzle. A number beyond the file, or a record
+// that cannot be read, shows no puzzle but says why; the file and the
+// number are kept for the next save, and stepping goes on from there.
+TEST_F(Form1FilesTest, RememberedPuzzlesThatCannotBeShownSayWhy) {
   const std::string f = WritePuzzles(3, "mine.txt");
+  std::vector<std::string> lines = ShippedPuzzles(3);
+  lines[1][lines[1].find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 3)] = '\0';
+  const std::string damaged = dir.File("damaged.txt");
+  WriteLines(damaged, lines);
   struct Case {
+    std::string file;
     int stored;
-    const char* status;
+    std::string status;
     const char* position;
   };
-  // Number 0 opens the first puzzle; a number beyond the file opens none.
-  for (const Case& c : {Case{0, "Ready ...", "p# 1 of 3"}, Case{9, "", ""}}) {
+  const Case cases[] = {
+      {f, 0, "Ready ...", "p# 1 of 3"},
+      {f, 9, "Puzzle 9 of mine.txt cannot be shown: the file holds 3 puzzles", "p# 9 of 3"},
+      {damaged, 2, "Puzzle 2 of damaged.txt cannot be shown: its line is not a sound puzzle record", "p# 2 of 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
     qv::Settings s = qv::DefaultSettings(dir.Path() + "/");
-    s.PuzFile = f;
+    s.PuzFile = c.file;
     s.PuzNo = c.stored;
     ASSERT_TRUE(qv::SavecfgFile(dir.Path() + "/", s, {}));
     Start();
-    EXPECT_EQ(Text("Statx"), c.status) << c.stored;
-    EXPECT_EQ(Text("Label1"), c.position) << c.stored;
+    EXPECT_EQ(Child<qv::FitLabel>("Statx")->FullText().toStdString(), c.status);
+    EXPECT_EQ(Text("Label1"), c.position);
+    EXPECT_EQ(Child<qv::FitLabel>("Label4")->FullText().toStdString(), qv::FileNamePart(c.file));
+    // Kept for the next save.
+    window->SaveOptionsCommand();
+    qv::Settings saved;
+    qv::RecentLines recent;
+    ASSERT_TRUE(qv::ReadcfgFile(dir.Path() + "/", saved, recent).read);
+    EXPECT_EQ(saved.PuzFile, c.file);
+    EXPECT_EQ(saved.PuzNo, c.stored == 0 ? 1 : c.stored);
+    if (c.stored == 2) {
+      Click("cmdarrow2");  // on to puzzle 3
+      EXPECT_EQ(Text("Label1"), "p# 3 of 3");
+    }
     window.reset();
   }
 }
@@ -319,13 +345,7 @@ TEST_F(Form1FilesTest, SaveOnAFullDiskSaysNothingWasSavedAndLeavesTheFile) {
   const std::string before = std::string(qvtest::SmallFileSystem::kBlock - 50 - 2, 'p') + "\r\n";
   qvtest::SmallFileSystem disk(folder, 8 * qvtest::SmallFileSystem::kBlock);
   qvtest::WriteBytes(target, before);
-  std::unique_ptr<qvtest::FileSizeLimit> limit;
-  if (disk.Ok()) {
-    disk.FillUp();
-  } else {
-    std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
-    limit = std::make_unique<qvtest::FileSizeLimit>(static_cast<off_t>(before.size() + 50));
-  }
+  auto limit = qvtest::FillUpOrLimit(disk, static_cast<off_t>(before.size() + 50));
   QString report;
   ModalAnswer answer({TypeFileName(target), ReadAndPress(report, "Ok")});
   window->SavePuzzleCommand();

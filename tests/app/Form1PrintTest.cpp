@@ -263,7 +263,8 @@ TEST_F(Form1PrintTest, PrinterFailureIsReportedAndNothingCountsAsPrinted) {
          ClickCaption(modal, "Print");
        },
        Read(range)});
-  EXPECT_EQ(range.toStdString(), "The puzzles could not be printed:\nthe file " + bad + " could not be written");
+  // Told before any page is made, with the file and why.
+  EXPECT_EQ(range.toStdString(), "The printout could not be written to:\n" + bad + "\nNo such file or directory");
 }
 
 TEST_F(Form1PrintTest, CluesGoToThePrinter) {
@@ -319,7 +320,7 @@ TEST_F(Form1PrintTest, ClueFileThatCannotBeWrittenIsReported) {
   Run(&Form1::CluesToFileCommand, {TypeFileName(dir.File("taken")), Read(message)});
   EXPECT_TRUE(message.startsWith(QString::fromStdString("The clues could not be written to:\n" + path + "\n")))
       << message.toStdString();
-  EXPECT_GT(message.count('\n'), 1);  // and the reason
+  EXPECT_TRUE(message.contains("is a folder, not a file")) << message.toStdString();
   EXPECT_FALSE(message.contains("printed"));
 }
 

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "common/Commands.h"
@@ -149,7 +148,12 @@ TEST(Qvtool, CheckNamesAnOverLongLineAndCarriesOn) {
 
 TEST(Qvtool, AnEndlessStreamEndsWithMemoryToSpare) {
   qvtest::TempDir dir;
-  std::string command = "cat /dev/zero | " QV_BIN_DIR "/qvtool check /dev/stdin " + Quoted(dir.File("o.txt"));
+  // Its peak memory measured by a small helper beside this test program:
+  // anything made from this (large) process would count its size too.
+  const std::string maxrss =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qv_maxrss").string();
+  std::string command = "cat /dev/zero | " + Quoted(maxrss) + " " QV_BIN_DIR "/qvtool check /dev/stdin " +
+                        Quoted(dir.File("o.txt"));
 #ifndef __SANITIZE_ADDRESS__
   // Should the reader ever keep the stream again, it fails here rather than
   // taking the machine's memory (the address sanitizer needs its own).
@@ -157,11 +161,13 @@ TEST(Qvtool, AnEndlessStreamEndsWithMemoryToSpare) {
 #endif
   ToolRun run = qvtest::RunCommand("timeout 120 sh -c " + Quoted(command));
   EXPECT_EQ(run.status, 2) << run.out;
-  EXPECT_NE(run.out.find("line 1 is longer than 268435456 bytes: not a text file"), std::string::npos)
+  EXPECT_NE(run.out.find("line 1 is longer than 1048576 bytes and has no line end in its first 268435456 "
+                         "bytes: not a text file"),
+            std::string::npos)
       << run.out;
-  struct rusage usage {};
-  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-  EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "kB at most in any child";
+  const size_t at = run.out.find("maxrss ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_LT(std::stol(run.out.substr(at + 7)), 100 * 1024) << "kB at most";
 }
 
 TEST(Qvtool, CommandsRefuseToWriteIntoTheirOwnInput) {

@@ -47,9 +47,17 @@ xdotool key Return
 "$xclose" "Select a PDF file to print to" wait 20 || { echo "no file dialog"; exit 1; }
 xdotool type --delay 20 "$work/long.pdf"
 xdotool key Return
-# Escape once some pages are made: the file grows page by page.
+# Escape once some pages are made: the printout grows page by page, in a
+# temporary file beside long.pdf that takes its place once it is whole.
+grown() {
+  local f
+  for f in "$work"/long.pdf.tmp-*; do
+    [ -f "$f" ] && [ "$(stat -c %s "$f" 2>/dev/null || echo 0)" -gt 300000 ] && return 0
+  done
+  return 1
+}
 for _ in $(seq 1 600); do
-  [ "$(stat -c %s "$work/long.pdf" 2>/dev/null || echo 0)" -gt 300000 ] && break
+  grown && break
   sleep 0.05
 done
 xdotool key Escape

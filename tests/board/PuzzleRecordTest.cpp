@@ -1,7 +1,9 @@
 // Puzzle records: dot-run codes, taking records apart, loading and writing.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "board/PuzzleLoader.h"
 #include "board/PuzzleRecord.h"
@@ -20,7 +22,7 @@ const std::string kGrid7Written = "^ABC%GHIDEFMNO*JKLSTUPQR*YZAVWXEFG*BCDKLMHIJ%
 
 std::string Record7() {
   std::string r = "7;" + kGrid7Written + ";";
-  for (int j = 1; j <= 14; ++j) r += "W" + std::to_string(j) + "," + std::to_string(j % 3) + ";";
+  for (int j = 1; j <= 14; ++j) r += "W" + std::string(1, static_cast<char>('A' + j - 1)) + "," + std::to_string(j % 3) + ";";
   return r;
 }
 
@@ -45,8 +47,8 @@ TEST(PuzzleRecord, SevenBoardExample) {
   ASSERT_TRUE(qv::ParsePuzzleRecord(Record7(), r));
   EXPECT_EQ(r.size, 7);
   EXPECT_EQ(r.grid, kGrid7);
-  EXPECT_EQ(r.words[1], "W1");
-  EXPECT_EQ(r.words[14], "W14");
+  EXPECT_EQ(r.words[1], "WA");
+  EXPECT_EQ(r.words[14], "WN");
   EXPECT_EQ(r.meaningNo[14], 2);
 
   BoardModel b;
@@ -59,11 +61,11 @@ TEST(PuzzleRecord, SevenBoardExample) {
   qv::SolutionLists lists = qv::MakeSolutionLists(b);
   ASSERT_EQ(lists.inside.size(), 8u);
   EXPECT_EQ(lists.inside[0], " WORDS INSIDE:");
-  EXPECT_EQ(lists.inside[1], " 01. W2");
-  EXPECT_EQ(lists.inside[7], " 07. W14");
+  EXPECT_EQ(lists.inside[1], " 01. WB");
+  EXPECT_EQ(lists.inside[7], " 07. WN");
   ASSERT_EQ(lists.outside.size(), 8u);
   EXPECT_EQ(lists.outside[0], " WORDS OUTSIDE:");
-  EXPECT_EQ(lists.outside[7], " 07. W13");
+  EXPECT_EQ(lists.outside[7], " 07. WM");
 }
 
 TEST(PuzzleRecord, UnsoundRecordsAreRefused) {
@@ -84,9 +86,22 @@ TEST(PuzzleRecord, UnsoundRecordsAreRefused) {
       "7;" + kGrid7Written + ";ABC;" + words14,    // word field without ","
       std::string("\x01\xff\x00garbage", 10),      // binary garbage
   };
-  for (const auto& line : cases) {
+  // A grid or a word holding a byte that is no letter A to Z, dot or code:
+  // a zero byte (a cell would vanish), an accented or a small letter, a
+  // blank, a digit, a control character.
+  std::vector<std::string> spoiled(std::begin(cases), std::end(cases));
+  for (const std::string& bad : {std::string(1, '\0'), std::string("\xC4"), std::string("a"),
+                                std::string(" "), std::string("7"), std::string("\x01")}) {
+    std::string grid = kGrid7Written;
+    grid[grid.find('A')] = bad[0];
+    spoiled.push_back("7;" + grid + ";" + words14);
+    spoiled.push_back("7;" + kGrid7Written + ";A" + bad + "C,1;" + words13);
+  }
+  for (const auto& line : spoiled) {
     qv::PuzzleRecord r;
-    EXPECT_FALSE(qv::ParsePuzzleRecord(line, r)) << line;
+    EXPECT_FALSE(qv::ParsePuzzleRecord(line, r)) << testing::PrintToString(line);
+    std::string written;
+    EXPECT_FALSE(qv::RewritePuzzleRecord(line, written)) << testing::PrintToString(line);
   }
   // The same fields, complete, are accepted.
   qv::PuzzleRecord r;
@@ -182,12 +197,18 @@ TEST(PuzzleRecord, ShortGridLeavesMissingPositionsEmpty) {
 
 class PuzzleFileTest : public ::testing::Test {
  protected:
+  // The line number in letters, a digit each ("A" for 0): 350 is "DFA".
+  static std::string Letters(int n) {
+    std::string s = std::to_string(n);
+    for (char& c : s) c = static_cast<char>('A' + (c - '0'));
+    return s;
+  }
   // A file of 350 records whose first word tells the line number.
   void SetUp() override {
     std::vector<std::string> lines;
     for (int i = 1; i <= 350; ++i) {
       std::string r = "7;" + kGrid7Written + ";";
-      for (int j = 1; j <= 14; ++j) r += (j == 1 ? "L" + std::to_string(i) : "ABC") + ",1;";
+      for (int j = 1; j <= 14; ++j) r += (j == 1 ? "L" + Letters(i) : "ABC") + ",1;";
       lines.push_back(r);
     }
     file = dir.File("puz.txt");
@@ -211,7 +232,7 @@ TEST_F(PuzzleFileTest, MinusOneLoadsTheLast) {
   int k = -1;
   ASSERT_EQ(Load(k), qv::LoadOutcome::Loaded);
   EXPECT_EQ(k, 350);
-  EXPECT_EQ(board.Word[1], "L350");
+  EXPECT_EQ(board.Word[1], "L" + Letters(350));
   EXPECT_EQ(puzzle.PuzNo, 350);
   EXPECT_EQ(puzzle.PuzFile, file);
   EXPECT_EQ(lookUps, 1);

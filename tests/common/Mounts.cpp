@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace qvtest {
 
@@ -110,6 +111,15 @@ FileSizeLimit::~FileSizeLimit() {
   limit.rlim_cur = static_cast<rlim_t>(oldSoft_);
   ::setrlimit(RLIMIT_FSIZE, &limit);
   ::signal(SIGXFSZ, oldHandler_);
+}
+
+std::unique_ptr<FileSizeLimit> FillUpOrLimit(SmallFileSystem& disk, off_t limit) {
+  if (disk.Ok()) {
+    disk.FillUp();
+    return nullptr;
+  }
+  std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
+  return std::make_unique<FileSizeLimit>(limit);
 }
 
 }  // namespace qvtest

@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 
 namespace qvtest {
@@ -67,5 +68,11 @@ class FileSizeLimit {
   unsigned long long oldSoft_ = 0;
   void (*oldHandler_)(int) = nullptr;
 };
+
+// A full disk: the small file system filled up, or where none could be
+// mounted a file size limit of `limit` bytes standing in (which it says on
+// standard output). Keep what it gives for as long as the disk is to be
+// full.
+std::unique_ptr<FileSizeLimit> FillUpOrLimit(SmallFileSystem& disk, off_t limit);
 
 }  // namespace qvtest

@@ -1,7 +1,9 @@
 #pragma once
 // The puzzle record taken apart the plain way, step by step as the format
 // reads: expand every dot-run code of the whole line, split it at ";",
-// then read the fields. The game's one-pass reader must agree with it.
+// then read the fields, whose grid and words hold nothing but the letters A
+// to Z and dots once expanded. The game's one-pass reader must agree with
+// it.
 
 #include <string>
 #include <vector>
@@ -26,6 +28,12 @@ inline std::string PlainExpand(const std::string& text) {
   return out;
 }
 
+inline bool PlainRecordLetters(const std::string& text) {
+  for (char c : text)
+    if (!((c >= 'A' && c <= 'Z') || c == '.')) return false;
+  return true;
+}
+
 inline bool PlainParsePuzzleRecord(const std::string& line, qv::PuzzleRecord& r) {
   const std::string text = PlainExpand(line);
   std::vector<std::string> fields;
@@ -42,12 +50,14 @@ inline bool PlainParsePuzzleRecord(const std::string& line, qv::PuzzleRecord& r)
   const size_t words = static_cast<size_t>(2 * r.size);
   if (fields.size() < words + 3) return false;
   r.grid = fields[1];
+  if (!PlainRecordLetters(r.grid)) return false;
   for (size_t i = 2; i + 1 < fields.size() && i - 1 <= words; ++i) {
     const std::string& f = fields[i];
     if (f.empty()) continue;
     const size_t comma = f.find(',');
     if (comma == std::string::npos) return false;
     r.words[i - 1] = f.substr(0, comma);
+    if (!PlainRecordLetters(r.words[i - 1])) return false;
     r.meaningNo[i - 1] = static_cast<int>(qv::IntValue(f.substr(comma + 1)));
   }
   return true;

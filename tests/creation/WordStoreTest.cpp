@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -45,14 +46,15 @@ TEST(ReadDictionaryTest, SortsLinesByLengthAndKeysSixLetterWords) {
   RecordingFeedback fb;
   ASSERT_TRUE(qv::ReadDictionary(store, dir.File("d.txt"), fb));
   EXPECT_EQ(Items(store.Words3), Strings({"CAT", "EEL"}));
-  EXPECT_EQ(Items(store.Words4), Strings({"CAT ", "DOGS"}));
+  EXPECT_EQ(Items(store.Words4), Strings({"DOGS"}));
   EXPECT_EQ(Items(store.Words5), Strings({"MOUSE"}));
-  EXPECT_EQ(Items(store.Words6), Strings({"PLANET", "planet"}));
-  EXPECT_EQ(store.List6, Strings({"AELNPTPLANET", "aelnptplanet"}));
+  EXPECT_EQ(Items(store.Words6), Strings({"PLANET"}));
+  EXPECT_EQ(store.List6, Strings({"AELNPTPLANET"}));
   EXPECT_EQ(store.DictFile, dir.File("d.txt"));
-  // "ab", "TOOLONGWORD", "" and the line with a zero byte are no words.
-  EXPECT_EQ(store.SkippedLines, 4);
-  EXPECT_EQ(fb.statuses, Strings({"Reading Dictionary ...", "Dictionary read, 4 lines skipped"}));
+  // "CAT ", "ab", "TOOLONGWORD", "", "planet" and the line with a zero
+  // byte are no words a puzzle can hold.
+  EXPECT_EQ(store.SkippedLines, 6);
+  EXPECT_EQ(fb.statuses, Strings({"Reading Dictionary ...", "Dictionary read, 6 lines skipped"}));
   EXPECT_EQ(fb.yields, static_cast<long>(lines.size()));
 }
 
@@ -85,6 +87,11 @@ TEST(ReadDictionaryTest, MissingFileLeavesTheListsEmptyAndSaysSo) {
   ASSERT_FALSE(fb.statuses.empty());
   EXPECT_EQ(fb.statuses.back(), "Dictionary not found: " + missing);
   EXPECT_FALSE(qv::ReadDictionary(store, dir.Path(), fb));  // a folder
+  // A FIFO nobody writes to: not waited for, and said what it is.
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(qv::ReadDictionary(store, fifo, fb));
+  EXPECT_EQ(fb.statuses.back(), "Dictionary not read: " + fifo + " is a FIFO, not a regular file");
 }
 
 TEST(ReadDictionaryTest, OddFilesAreReadWithoutHarm) {
@@ -100,7 +107,7 @@ TEST(ReadDictionaryTest, OddFilesAreReadWithoutHarm) {
   qvtest::WriteBytes(dir.File("long.txt"), "CAT\n" + std::string(1 << 20, 'X') + "\nDOG\n");
   ASSERT_TRUE(qv::ReadDictionary(store, dir.File("long.txt"), quiet));
   EXPECT_EQ(Items(store.Words3), Strings({"CAT", "DOG"}));
-  // Binary garbage: whatever lines of 3 to 6 bytes it has become words.
+  // Binary garbage: whatever lines of 3 to 6 capitals it has become words.
   std::string garbage;
   std::mt19937 gen(5);
   for (int i = 0; i < 200000; ++i) garbage.push_back(static_cast<char>(gen() & 0xFF));
@@ -120,7 +127,7 @@ TEST(ReadDictionaryTest, SkipsAndCountsLinesAPuzzleRecordCannotHold) {
     std::string line;
     bool word;
   } cases[] = {
-      {"CAT", true},         {"CAT ", true},        {"CAF\xC9", true},    {"Planet", true},
+      {"CAT", true},         {"CAT ", false},       {"CAF\xC9", false},   {"Planet", false},
       {"CA.T", false},       {"CA,T", false},       {"CA;T", false},       {"C#AT", false},
       {"CA%T", false},       {"CA^T", false},       {"CA&T", false},       {"CAT*", false},
       {"CA\tT", false},      {"CA\x01T", false},    {"CA\x7FT", false},    {std::string("CA\0T", 4), false},
@@ -143,8 +150,8 @@ TEST(ReadDictionaryTest, SkipsAndCountsLinesAPuzzleRecordCannotHold) {
   std::sort(words.begin(), words.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(words, expected);
-  EXPECT_EQ(store.SkippedLines, 16);
-  EXPECT_EQ(fb.statuses.back(), "Dictionary read, 16 lines skipped");
+  EXPECT_EQ(store.SkippedLines, 19);
+  EXPECT_EQ(fb.statuses.back(), "Dictionary read, 19 lines skipped");
   EXPECT_EQ(qv::DictionaryReadText(1), "Dictionary read, 1 line skipped");
   EXPECT_EQ(qv::DictionaryReadText(0), "Dictionary read");
   // A read of a sound dictionary starts counting afresh.
@@ -163,12 +170,15 @@ TEST(SortedLettersTest, SortsTheFirstNCharactersByCode) {
 }
 
 TEST(PrefixIndexTest, AnswersLikeTheScanOfTheKeys) {
-  qvtest::TempDir dir;
+  // Put in by hand: the dictionary reader takes capitals only, but the
+  // index itself ignores letter case.
   const Strings words = {"PLANET", "ORANGE", "STREAM", "MASTER", "Yellow", "ZEBRAS"};
-  qvtest::WriteLines(dir.File("d.txt"), words);
   qv::WordStore store;
-  qv::Feedback quiet;
-  qv::ReadDictionary(store, dir.File("d.txt"), quiet);
+  for (const auto& w : words) {
+    store.Words6.AddItem(w);
+    store.List6.push_back(qv::SortedLetters(6, w) + w);
+  }
+  qv::IndexSixLetterWords(store);
   auto scan = [&](const std::string& key) {
     std::string upper = key;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -128,6 +128,48 @@ TEST_F(ProgressTest, KeepsTheNewestThousandEntries) {
   EXPECT_EQ(Lines().back(), kDigestA + " 2 " + Letters('D') + " /p/new.txt");
 }
 
+// A file as large as may be read, of tens of thousands of short lines whose
+// puzzle slots repeat (another program's doing, or a file put together by
+// hand): of each slot its last line counts, and of those the newest
+// thousand are kept, as with a file of a thousand lines.
+TEST_F(ProgressTest, AFileAtItsSizeCapKeepsTheNewestLineOfEachSlot) {
+  constexpr int kSlots = 30000;
+  auto letters = [](int line) {  // A to Z letters telling the line apart
+    std::string s;
+    for (int n = line; n > 0; n /= 26) s += static_cast<char>('A' + n % 26);
+    return s;
+  };
+  auto digest = [](int slot) { return qv::RecordDigest(std::to_string(slot)); };
+  std::string bytes = std::string(qv::kProgressHeader) + "\r\n";
+  int lines = 0;
+  for (;; ++lines) {
+    const int slot = lines % kSlots;
+    const std::string line = digest(slot) + " " + std::to_string(slot + 1) + " " + letters(lines) + " /p\r\n";
+    if (static_cast<long long>(bytes.size() + line.size()) > qv::ProgressFileSizeCap()) break;
+    bytes += line;
+  }
+  ASSERT_GT(lines, 50000);
+  qvtest::WriteBytes(Path(), bytes);
+  ProgressFile progress(Path());
+  ASSERT_EQ(progress.Count(), qv::kMaxProgressEntries);
+  // The slots whose last line is among the newest thousand lines of slots.
+  const int last = lines - 1;
+  for (const int line : {last, last - 500, last - 999}) {
+    const int slot = line % kSlots;
+    EXPECT_EQ(progress.Find({"/p", slot + 1, digest(slot)}), letters(line)) << line;
+  }
+  for (const int line : {last - 1000, last - kSlots + 1}) {
+    const int slot = line % kSlots;
+    EXPECT_EQ(progress.Find({"/p", slot + 1, digest(slot)}), "") << line;
+  }
+  // Written back, the thousand lines in the same order.
+  ASSERT_TRUE(progress.Keep({"/p", 1, digest(0)}, "Q"));
+  const std::vector<std::string> written = Lines();
+  ASSERT_EQ(written.size(), qv::kMaxProgressEntries + 1);
+  EXPECT_EQ(written[1], digest((last - 998) % kSlots) + " " + std::to_string((last - 998) % kSlots + 1) + " " +
+                            letters(last - 998) + " /p");
+}
+
 TEST_F(ProgressTest, DamagedFilesAreIgnoredAndReplaced) {
   const std::string good = kDigestA + " 1 " + Letters('G') + " /p/a.txt";
   struct Case {

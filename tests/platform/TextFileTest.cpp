@@ -375,7 +375,8 @@ TEST(TextFile, InputWithoutLineEndsStopsTheReader) {
   EXPECT_EQ(line, "c");
   EXPECT_FALSE(reader.ReadLine(line));
   EXPECT_TRUE(reader.Failed());
-  EXPECT_EQ(reader.Error(), "line 4 is longer than 2560 bytes: not a text file");
+  EXPECT_EQ(reader.Error(),
+            "line 4 is longer than 10 bytes and has no line end in its first 2560 bytes: not a text file");
 }
 
 TEST(TextFile, AppendingEndsAnUnterminatedLastLineFirst) {
@@ -410,12 +411,15 @@ TEST(TextFile, AppendingEndsAnUnterminatedLastLineFirst) {
   EXPECT_EQ(qvtest::ReadBytes(path), "old");
 }
 
-TEST(TextFile, WholeAppendMakesTheFileAndRefusesWhatIsNoFile) {
+TEST(TextFile, WholeAppendMakesTheFileAndRefusesAFolder) {
   qvtest::TempDir dir;
   const qv::AppendResult made = qv::AppendLineWhole(dir.File("new.txt"), "line");
   EXPECT_TRUE(made.ok) << made.error;
   EXPECT_EQ(qvtest::ReadBytes(dir.File("new.txt")), "line\r\n");
-  for (const std::string& path : {dir.Path(), dir.File("no/such/f.txt"), std::string("/dev/null")}) {
+  // A device is written as the stream it is, and stays a device.
+  EXPECT_TRUE(qv::AppendLineWhole("/dev/null", "line").ok);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  for (const std::string& path : {dir.Path(), dir.File("no/such/f.txt")}) {
     const qv::AppendResult r = qv::AppendLineWhole(path, "line");
     EXPECT_FALSE(r.ok) << path;
     EXPECT_TRUE(r.unchanged) << path;
@@ -436,14 +440,8 @@ TEST(TextFile, WholeAppendOnAFullDiskTakesItsPartBack) {
   const std::string line(300, 'n');
 
   qvtest::SmallFileSystem disk(folder, 16 * block);
-  std::unique_ptr<qvtest::FileSizeLimit> limit;
   qvtest::WriteBytes(path, before);
-  if (disk.Ok()) {
-    disk.FillUp();
-  } else {
-    std::cout << "no tmpfs (" << disk.Why() << "): a file size limit stands in\n";
-    limit = std::make_unique<qvtest::FileSizeLimit>(static_cast<off_t>(before.size() + 100));
-  }
+  auto limit = qvtest::FillUpOrLimit(disk, static_cast<off_t>(before.size() + 100));
   const qv::AppendResult r = qv::AppendLineWhole(path, line);
   // A file made for the line goes again.
   const qv::AppendResult fresh = qv::AppendLineWhole(folder + "/fresh.txt", line);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -31,13 +35,26 @@ class ConfigTest : public ::testing::Test {
     return path;
   }
   qv::ConfigReadResult Read() { return qv::ReadcfgFile(Folder(), settings_, recent_); }
-  void ExpectRecovered(const qv::ConfigReadResult& result) {
+  // A damaged file: every setting at its default, the file rewritten, and
+  // the file as it was kept beside it; the player is told.
+  void ExpectRecovered() {
+    const std::string before = qvtest::ReadBytes(CfgPath());
+    ExpectDefaultsRewritten(Read());
+    EXPECT_EQ(qvtest::ReadBytes(CfgPath() + ".bad"), before);
+  }
+  void ExpectDefaultsRewritten(const qv::ConfigReadResult& result) {
     EXPECT_FALSE(result.read);
+    EXPECT_FALSE(result.missing);
     EXPECT_FALSE(result.readProblem.empty());
     EXPECT_FALSE(result.rewriteFailed) << result.rewriteError;
+    EXPECT_EQ(result.keptAs, CfgPath() + ".bad");
     EXPECT_EQ(settings_, qv::DefaultSettings(Folder()));
     EXPECT_EQ(recent_, (qv::RecentLines{" ", " ", " ", " ", " "}));
     EXPECT_EQ(qvtest::ReadBytes(CfgPath()), DefaultsBytes());
+    const std::string told = qv::ConfigReadMessage(result, CfgPath());
+    EXPECT_NE(told.find("every setting is back at its default"), std::string::npos) << told;
+    EXPECT_NE(told.find(result.readProblem), std::string::npos) << told;
+    EXPECT_NE(told.find(CfgPath() + ".bad"), std::string::npos) << told;
   }
 
   qvtest::TempDir dir_;
@@ -48,7 +65,14 @@ class ConfigTest : public ::testing::Test {
 TEST_F(ConfigTest, FirstStartWritesTheDefaultsFile) {
   settings_.SchemeName = "left over";
   recent_[0] = "/old.txt";
-  ExpectRecovered(Read());
+  const qv::ConfigReadResult result = Read();
+  EXPECT_TRUE(result.missing);
+  EXPECT_FALSE(result.rewriteFailed) << result.rewriteError;
+  EXPECT_EQ(settings_, qv::DefaultSettings(Folder()));
+  EXPECT_EQ(recent_, (qv::RecentLines{" ", " ", " ", " ", " "}));
+  EXPECT_EQ(qvtest::ReadBytes(CfgPath()), DefaultsBytes());
+  EXPECT_FALSE(fs::exists(CfgPath() + ".bad"));
+  EXPECT_EQ(qv::ConfigReadMessage(result, CfgPath()), "") << "nothing to tell at a first start";
 }
 
 TEST_F(ConfigTest, DefaultValues) {
@@ -103,31 +127,83 @@ TEST_F(ConfigTest, SavedSettingsReadBackWithSystemColours) {
 }
 
 // Line 5 with one number changed: index 0 PuzNo ... 8 ButtonColour.
-std::string NumbersWith(int index, const std::string& value) {
-  std::vector<std::string> n = {"0", "10", "0", "255", "0", "128", "16777215", "2", "0"};
+std::string NumbersWith(int index, const std::string& value, const std::string& puzNo = "0") {
+  std::vector<std::string> n = {puzNo, "10", "0", "255", "0", "128", "16777215", "2", "0"};
   n[static_cast<size_t>(index)] = value;
   std::string line;
   for (const auto& v : n) line += (v[0] == '-' ? "" : " ") + v + " ";  // the sign place
   return line;
 }
 
-TEST_F(ConfigTest, NumbersOutsideTheirRangesFallBack) {
+// A number out of its range, or one that is no whole number, goes back to
+// its own default; every other setting, the files and the recent list are
+// kept, the file is rewritten with the corrected value after the old one is
+// kept as quilvane.cfg.bad, and the player is told which value it was.
+TEST_F(ConfigTest, AValueOutOfItsRangeAloneFallsBack) {
   struct Case {
     int index;
     const char* value;
+    const char* told;
   };
   const Case cases[] = {
-      {1, "5000"}, {1, "7"}, {1, "33"}, {1, "0"}, {1, "-10"},          // FontSize 8..32
-      {7, "1000"}, {7, "21"}, {7, "0"}, {7, "-2"},                      // BorderWidth 1..20
-      {2, "-1"}, {3, "16777216"}, {4, "2147483647"}, {5, "-2147483623"},  // colours
-      {6, "-2147483392"}, {8, "-5"},
+      {1, "5000", "FontSize 5000 (now 10)"}, {1, "7", "FontSize 7 (now 10)"}, {1, "33", "FontSize 33"},
+      {1, "0", "FontSize 0"}, {1, "-10", "FontSize -10"},                                 // FontSize 8..32
+      {7, "1000", "BorderWidth 1000 (now 2)"}, {7, "21", "BorderWidth 21"}, {7, "0", "BorderWidth 0"},
+      {7, "-2", "BorderWidth -2"},                                                        // BorderWidth 1..20
+      {2, "-1", "BorderColour -1 (now 0)"}, {3, "16777216", "FixedColour 16777216 (now 255)"},
+      {4, "2147483647", "GridColour 2147483647"}, {5, "-2147483623", "UserColour -2147483623 (now 8388608)"},
+      {6, "-2147483392", "FillColour -2147483392 (now 16777215)"}, {8, "-5", "ButtonColour -5 (now 0)"},
+      // Numbers that are no whole numbers.
+      {1, "10.5", "FontSize 10.5 (now 10)"}, {3, "12.5", "FixedColour 12.5 (now 255)"}, {0, "3.7", "PuzNo 3.7 (now 0)"},
+      {7, "2e1", "BorderWidth 2e1 (now 2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.index) + " = " + c.value);
-    qvtest::WriteLines(CfgPath(), {"xp.col", "", Dict(), "Arial", NumbersWith(c.index, c.value),
-                                   "/a.txt", "", "", "", ""});
-    ExpectRecovered(Read());
+    fs::remove(CfgPath() + ".bad");
+    const std::string dict = Dict();
+    const std::vector<std::string> lines = {"dark.col", "/games/p.txt", dict, "Courier",
+                                            NumbersWith(c.index, c.value, "7"), "/a.txt", "", "/c.txt", "", ""};
+    qvtest::WriteLines(CfgPath(), lines);
+    const std::string before = qvtest::ReadBytes(CfgPath());
+    const qv::ConfigReadResult result = Read();
+    EXPECT_TRUE(result.read) << result.readProblem;
+    ASSERT_EQ(result.resetValues.size(), 1u);
+    EXPECT_EQ(result.resetValues[0].rfind(c.told, 0), 0u) << result.resetValues[0];
+    qv::Settings expected = qv::DefaultSettings(Folder());
+    expected.SchemeName = "dark.col";
+    expected.PuzFile = "/games/p.txt";
+    expected.DictFile = dict;
+    expected.FontName = "Courier";
+    expected.PuzNo = c.index == 0 ? 0 : 7;
+    if (c.index != 5) expected.UserColour = 128;  // as the line holds it
+    EXPECT_EQ(settings_, expected);
+    EXPECT_EQ(recent_, (qv::RecentLines{"/a.txt", "", "/c.txt", "", ""}));
+    EXPECT_EQ(qvtest::ReadBytes(CfgPath() + ".bad"), before);
+    const std::string told = qv::ConfigReadMessage(result, CfgPath());
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find("The other settings are kept"), std::string::npos) << told;
+    EXPECT_NE(told.find(CfgPath() + ".bad"), std::string::npos) << told;
+    // Rewritten with the corrected value: the next start reads it as it is,
+    // and tells nothing.
+    qv::Settings again;
+    qv::RecentLines recentAgain;
+    const qv::ConfigReadResult next = qv::ReadcfgFile(Folder(), again, recentAgain);
+    EXPECT_TRUE(next.read);
+    EXPECT_EQ(again, expected);
+    EXPECT_EQ(recentAgain, recent_);
+    EXPECT_EQ(qv::ConfigReadMessage(next, CfgPath()), "");
   }
+}
+
+TEST_F(ConfigTest, EveryValueOutOfRangeIsNamedInOneMessage) {
+  qvtest::WriteLines(CfgPath(), {"xp.col", "", Dict(), "Arial", " 3  5000  -5  0  0  0  0  99  0 ", "", "", "", "", ""});
+  const qv::ConfigReadResult result = Read();
+  EXPECT_TRUE(result.read);
+  EXPECT_EQ(result.resetValues.size(), 3u);
+  EXPECT_EQ(settings_.PuzNo, 3);
+  const std::string told = qv::ConfigReadMessage(result, CfgPath());
+  for (const char* name : {"FontSize 5000", "BorderColour -5", "BorderWidth 99"})
+    EXPECT_NE(told.find(name), std::string::npos) << told;
 }
 
 TEST_F(ConfigTest, NumbersAtTheEdgesOfTheirRangesAreKept) {
@@ -164,7 +240,7 @@ class DamagedConfigTest : public ConfigTest, public ::testing::WithParamInterfac
 
 TEST_P(DamagedConfigTest, FallsBackToDefaultsAndRewrites) {
   qvtest::WriteLines(CfgPath(), GetParam().lines);
-  ExpectRecovered(Read());
+  ExpectRecovered();
 }
 
 const std::string kNumbers = " 5  12  1  2  3  4  5  3  7 ";
@@ -231,22 +307,62 @@ TEST_F(ConfigTest, BinaryGarbageFallsBack) {
   std::string bytes;
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) & 0xFF);
   qvtest::WriteBytes(CfgPath(), bytes);
-  ExpectRecovered(Read());
+  ExpectRecovered();
 }
 
 TEST_F(ConfigTest, HugeLinesFallBack) {
   qvtest::WriteLines(CfgPath(), {std::string(1 << 20, 'x'), "", "", "", std::string(1 << 20, '1')});
-  ExpectRecovered(Read());
+  ExpectRecovered();
 }
 
-TEST_F(ConfigTest, FolderInPlaceOfTheFileKeepsDefaultsInMemory) {
+// A file that cannot be read (a folder, a FIFO nobody writes, no
+// permission): the defaults for this run, the file left as it is, and the
+// player told why. Reading a FIFO does not wait for a writer.
+TEST_F(ConfigTest, AFileThatCannotBeReadIsLeftAsItIs) {
   fs::create_directory(CfgPath());
-  const auto result = Read();
+  auto result = Read();
   EXPECT_FALSE(result.read);
-  EXPECT_TRUE(result.rewriteFailed);
-  EXPECT_FALSE(result.rewriteError.empty());
+  EXPECT_TRUE(result.unreadable);
+  EXPECT_FALSE(result.rewriteFailed);
   EXPECT_EQ(settings_, qv::DefaultSettings(Folder()));
   EXPECT_TRUE(fs::is_directory(CfgPath()));
+  EXPECT_NE(qv::ConfigReadMessage(result, CfgPath()).find("is a folder, not a file"), std::string::npos);
+  fs::remove(CfgPath());
+
+  ASSERT_EQ(::mkfifo(CfgPath().c_str(), 0600), 0);
+  result = Read();
+  EXPECT_TRUE(result.unreadable);
+  EXPECT_TRUE(fs::is_fifo(CfgPath()));
+  EXPECT_FALSE(fs::exists(CfgPath() + ".bad"));
+  const std::string told = qv::ConfigReadMessage(result, CfgPath());
+  EXPECT_NE(told.find("is a FIFO, not a regular file"), std::string::npos) << told;
+  EXPECT_NE(told.find("the file is left as it is"), std::string::npos) << told;
+  fs::remove(CfgPath());
+
+  // No permission to read: for root, who may read anything, in a child
+  // process that has given up being root.
+  const std::string saved = "dark.col\r\n/p.txt\r\n\r\nArial\r\n" + kNumbers + "\r\n \r\n \r\n \r\n \r\n \r\n";
+  qvtest::WriteBytes(CfgPath(), saved);
+  ::chmod(CfgPath().c_str(), 0);
+  fs::permissions(dir_.Path(), fs::perms::all);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    qv::Settings s;
+    qv::RecentLines r;
+    const qv::ConfigReadResult read = qv::ReadcfgFile(Folder(), s, r);
+    const bool ok = read.unreadable && !read.read && s == qv::DefaultSettings(Folder()) &&
+                    qv::ConfigReadMessage(read, CfgPath()).find("Permission denied") != std::string::npos;
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ::chmod(CfgPath().c_str(), 0600);
+  EXPECT_EQ(qvtest::ReadBytes(CfgPath()), saved) << "not overwritten";
+  EXPECT_FALSE(fs::exists(CfgPath() + ".bad"));
 }
 
 TEST_F(ConfigTest, UnwritableFolderKeepsDefaultsInMemory) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -22,7 +23,7 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
-#include "app/qvtool/OutputGuard.h"
+#include "app/qvtool/ToolOutput.h"
 #include "creation/ContentReport.h"
 #include "creation/DataBuilder.h"
 #include "creation/DictionaryFile.h"
@@ -84,8 +85,13 @@ class Stopwatch {
 };
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
+    if (!seen.insert(name).second) {
+      error = name + " is given twice";
+      return false;
+    }
     if (i + 1 >= args.size()) {
       error = "missing value after " + name;
       return false;
@@ -230,16 +236,14 @@ int RunBuildData(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool build-data: %s\n", missing.c_str());
     return kExitUsage;
   }
-  std::vector<std::string> inputs = WordNetFiles(options);
-  inputs.push_back(options.wordList);
-  inputs.push_back(options.offensive);
-  inputs.push_back(options.publicList);
-  inputs.push_back(options.decisions);
-  for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName})
-    if (!OutputIsNoInput(options.out + "/" + name, inputs, error)) {
-      std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
-      return kExitUsage;
-    }
+  std::vector<qv::FileInUse> inputs;
+  for (const std::string& path : WordNetFiles(options)) inputs.push_back({path, "the input"});
+  for (const std::string* path : {&options.wordList, &options.offensive, &options.publicList, &options.decisions})
+    inputs.push_back({*path, "the input"});
+  for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName}) {
+    qv::OutputTarget target;
+    if (!CheckToolOutput("build-data", options.out + "/" + name, inputs, target)) return kExitUsage;
+  }
   const Stopwatch total;
 
   std::vector<std::string> wordList;

@@ -1,15 +1,18 @@
 // qvtool check IN OUT: reads every line of a puzzle file with the game's own
 // record reader and appends each sound record, in the game's own written
-// form, to OUT.
+// form, to OUT ("-" for standard output). IN may be a stream (standard
+// input, a pipe). When IN cannot be read to its end, nothing is added to
+// OUT.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "app/qvtool/Commands.h"
-#include "app/qvtool/OutputGuard.h"
-#include "board/PuzzleRecord.h"
+#include "app/qvtool/ToolOutput.h"
 #include "board/PuzzleRecordScan.h"
-#include "platform/TextFile.h"
+#include "board/PuzzleRecordWrite.h"
+#include "platform/LineReader.h"
+#include "platform/LineWriter.h"
 
 namespace qvtool {
 
@@ -20,23 +23,21 @@ int RunCheck(const std::vector<std::string>& args) {
   }
   const std::string& in = args[0];
   const std::string& out = args[1];
-  std::string message;
-  if (!OutputIsNoInput(out, {in}, message)) {
-    std::fprintf(stderr, "qvtool check: %s\n", message.c_str());
-    return 2;
-  }
-  qv::LineReader reader(in);
+  qv::OutputTarget target;
+  if (!CheckToolOutput("check", out, {{in, "the input"}}, target)) return 2;
+  qv::LineReader reader(in, qv::LineReader::StreamOptions());
   if (!reader.IsOpen()) {
     std::fprintf(stderr, "qvtool: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
     return 2;
   }
   // The whole output goes out in large writes, made by a thread of their
   // own while the next lines are read and checked.
-  qv::LineWriter writer(out, qv::LineWriter::Mode::Append, qv::LineWriter::kLargeBuffer, true);
+  qv::LineWriter writer(target, qv::LineWriter::Mode::Append, qv::LineWriter::kLargeBuffer, true);
   if (!writer.IsOpen()) {
-    std::fprintf(stderr, "qvtool: cannot write %s: %s\n", out.c_str(), writer.Error().c_str());
+    std::fprintf(stderr, "qvtool: cannot write %s: %s\n", target.Shown().c_str(), writer.Error().c_str());
     return 2;
   }
+  std::FILE* report = ReportStream(target);
   long total = 0, valid = 0;
   std::string_view view;
   std::string storage, line;
@@ -45,7 +46,7 @@ int RunCheck(const std::vector<std::string>& args) {
   while (reader.ReadLineView(view, storage)) {
     ++total;
     if (reader.LineTooLong()) {
-      std::printf("%s: not a valid puzzle record\n", reader.TooLongMessage().c_str());
+      std::fprintf(report, "%s: not a valid puzzle record\n", reader.TooLongMessage().c_str());
       continue;
     }
     // A line the game wrote is its own written form and goes out as it
@@ -58,21 +59,22 @@ int RunCheck(const std::vector<std::string>& args) {
     line.assign(view);
     const qv::RecordRewrite rewrite = qv::RewritePuzzleRecordUnlessWritten(line, written);
     if (rewrite == qv::RecordRewrite::Unsound) {
-      std::printf("line %ld: not a valid puzzle record\n", total);
+      std::fprintf(report, "line %ld: not a valid puzzle record\n", total);
       continue;
     }
     ++valid;
     writer.WriteLine(rewrite == qv::RecordRewrite::AsWritten ? line : written);
   }
   if (reader.Failed()) {
+    writer.Discard();
     std::fprintf(stderr, "qvtool: error reading %s: %s\n", in.c_str(), reader.Error().c_str());
     return 2;
   }
   if (!writer.Close()) {
-    std::fprintf(stderr, "qvtool: error writing %s: %s\n", out.c_str(), writer.Error().c_str());
+    std::fprintf(stderr, "qvtool: error writing %s: %s\n", target.Shown().c_str(), writer.Error().c_str());
     return 2;
   }
-  std::printf("%ld records, %ld valid, %ld invalid\n", total, valid, total - valid);
+  std::fprintf(report, "%ld records, %ld valid, %ld invalid\n", total, valid, total - valid);
   return valid == total ? 0 : 1;
 }
 

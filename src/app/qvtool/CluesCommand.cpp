@@ -1,10 +1,12 @@
 // qvtool clues FILE N --out OUT.txt [--meanings FILE]: the clue text file
-// of puzzle N, as the game's "Clues to File" writes it.
+// of puzzle N, as the game's "Clues to File" writes it ("-" for standard
+// output).
 #include <cstdio>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
 #include "app/qvtool/ExportSupport.h"
+#include "app/qvtool/ToolOutput.h"
 #include "files/ClueSheet.h"
 
 namespace qvtool {
@@ -26,16 +28,19 @@ int RunClues(const std::vector<std::string>& args) {
   const std::string out = a.options["--out"];
   const std::string meanings = a.Has("--meanings") ? a.options["--meanings"] : ProgramFolder() + "/mean3456.txt";
 
+  qv::OutputTarget target;
+  if (!CheckToolOutput("clues", out, {{file, "the input"}, {meanings, "the meanings file"}}, target))
+    return 2;
   qv::BoardModel board;
   if (!ReadPuzzle("clues", file, n, board, meanings)) return 1;
   const qv::PrintContext context = ExportContext(file, n);
   std::string error;
-  if (!qv::WriteCluesFile(out, board, context, &error)) {
-    std::fprintf(stderr, "qvtool clues: cannot write %s: %s\n", out.c_str(), error.c_str());
+  if (!qv::WriteCluesFile(target, board, context, &error)) {
+    std::fprintf(stderr, "qvtool clues: cannot write %s: %s\n", target.Shown().c_str(), error.c_str());
     return 2;
   }
-  std::printf("%s: %zu lines, the clues of puzzle %d of %s\n", out.c_str(),
-              qv::CluesFileLines(board, context).size(), n, file.c_str());
+  std::fprintf(ReportStream(target), "%s: %zu lines, the clues of puzzle %d of %s\n", target.Shown().c_str(),
+               qv::CluesFileLines(board, context).size(), n, file.c_str());
   return 0;
 }
 

@@ -7,10 +7,12 @@
 // The build runs it after build-data.
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/ToolOutput.h"
 #include "creation/DataBuilder.h"
 #include "creation/Difficulty.h"
 #include "creation/ThemeWords.h"
@@ -52,9 +54,14 @@ int WordTags(const qv::WordNetLexicon& lexicon, const std::string& word) {
 int RunCommonness(const std::vector<std::string>& args) {
   std::string dict, wordNet, out;
   std::vector<std::string> lists = kDefaultLists;
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) {
       std::fprintf(stderr, "%s", kUsage);
+      return 2;
+    }
+    if (!seen.insert(args[i]).second) {
+      std::fprintf(stderr, "qvtool commonness: %s is given twice\n%s", args[i].c_str(), kUsage);
       return 2;
     }
     const std::string& value = args[i + 1];
@@ -79,6 +86,10 @@ int RunCommonness(const std::vector<std::string>& args) {
     std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
+  std::vector<qv::FileInUse> inUse = {{dict, "the dictionary"}};
+  for (const std::string& list : lists) inUse.push_back({list, "the input"});
+  qv::OutputTarget target;
+  if (!CheckToolOutput("commonness", out, inUse, target)) return 2;
   std::string error;
   std::vector<std::string> words;
   if (!qv::ReadAllLines(dict, words, &error)) {
@@ -102,7 +113,7 @@ int RunCommonness(const std::vector<std::string>& args) {
   std::vector<int> tags;
   tags.reserve(words.size());
   for (const std::string& w : words) tags.push_back(WordTags(lexicon, w));
-  if (!qv::WriteAllLinesAtomic(out, qv::CommonnessLines(words, listLines, tags), &error)) {
+  if (!qv::WriteAllLines(target, qv::CommonnessLines(words, listLines, tags), &error)) {
     std::fprintf(stderr, "qvtool commonness: %s\n", error.c_str());
     return 1;
   }

@@ -83,43 +83,25 @@ void StderrProgress::Status(const std::string& text) {
   std::fflush(stderr);
 }
 
-RecordOutput::RecordOutput(const std::string& path) : path_(path) {}
+RecordOutput::RecordOutput(const qv::OutputTarget& target) : target_(target) {}
 
 RecordOutput::~RecordOutput() = default;
 
 bool RecordOutput::Open(std::string& message) {
-  if (path_.empty()) return true;
-  writer_ = std::make_unique<qv::LineWriter>(path_, qv::LineWriter::Mode::Append);
+  writer_ = std::make_unique<qv::LineWriter>(target_, qv::LineWriter::Mode::Append);
   if (writer_->IsOpen()) return true;
-  message = "cannot write " + path_ + ": " + writer_->Error();
+  message = "cannot write " + Name() + ": " + writer_->Error();
   return false;
 }
 
-bool RecordOutput::Put(std::string_view record) {
-  if (failed_) return false;
-  if (writer_) return writer_->WriteLine(record);
-  failed_ = std::fwrite(record.data(), 1, record.size(), stdout) != record.size() ||
-            std::fputs("\r\n", stdout) == EOF;
-  return !failed_;
-}
+bool RecordOutput::Put(std::string_view record) { return writer_ && writer_->WriteLine(record); }
 
-bool RecordOutput::RoundDone() {
-  if (writer_) return writer_->Flush();
-  failed_ = failed_ || std::fflush(stdout) != 0;
-  return !failed_;
-}
+bool RecordOutput::RoundDone() { return writer_ && writer_->Flush(); }
 
 bool RecordOutput::Close(std::string& message) {
-  if (writer_) {
-    if (writer_->Close()) return true;
-    message = "error writing " + path_ + ": " + writer_->Error();
-    return false;
-  }
-  if (!failed_ && std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-  message = "error writing to standard output";
+  if (writer_ && writer_->Close()) return true;
+  message = "error writing " + Name() + (writer_ ? ": " + writer_->Error() : std::string());
   return false;
 }
-
-std::string RecordOutput::Name() const { return path_.empty() ? "standard output" : path_; }
 
 }  // namespace qvtool

@@ -11,7 +11,8 @@
 #include "creation/BatchGenerator.h"
 #include "creation/WordStore.h"
 #include "platform/Feedback.h"
-#include "platform/TextFile.h"
+#include "platform/LineWriter.h"
+#include "platform/OutputTarget.h"
 
 namespace qvtool {
 
@@ -58,12 +59,14 @@ class StderrProgress : public qv::Feedback {
   std::chrono::steady_clock::time_point last_{};
 };
 
-// The records of a run as they come: appended to `path`, or written to
-// stdout when path is "", as lines ended by CR LF, passed on at every round
-// of the run so that what was made is in the file, whole lines only.
+// The records of a run as they come: appended to the output (a file, or a
+// stream such as standard output), as lines ended by CR LF, passed on at
+// every round of the run so that what was made is in the file, whole lines
+// only. The output has been looked at and checked against the files the run
+// reads (see ToolOutput.h).
 class RecordOutput : public qv::RecordSink {
  public:
-  explicit RecordOutput(const std::string& path);
+  explicit RecordOutput(const qv::OutputTarget& target);
   ~RecordOutput() override;
   // False with a message when the output cannot be opened.
   bool Open(std::string& message);
@@ -72,12 +75,11 @@ class RecordOutput : public qv::RecordSink {
   // Writes out what is left; false with a message when anything was lost.
   bool Close(std::string& message);
   // "FILE" or "standard output", for messages.
-  std::string Name() const;
+  std::string Name() const { return target_.Shown(); }
 
  private:
-  std::string path_;
+  qv::OutputTarget target_;
   std::unique_ptr<qv::LineWriter> writer_;
-  bool failed_ = false;
 };
 
 }  // namespace qvtool

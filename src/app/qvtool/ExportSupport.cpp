@@ -18,6 +18,8 @@ namespace {
 // The main window's board viewport, in twips as designed: on screen it is
 // a whole number of pixels.
 constexpr double kBoardViewportTwips = 6400;
+// Digits a --range number may have (a puzzle file holds fewer lines).
+constexpr size_t kMostRangeDigits = 9;
 
 }  // namespace
 
@@ -32,6 +34,10 @@ bool ParseExportArgs(const char* command, const std::vector<std::string>& args,
     }
     if (known.count(a) == 0) {
       std::fprintf(stderr, "qvtool %s: unknown option %s\n", command, a.c_str());
+      return false;
+    }
+    if (out.flags.count(a) > 0 || out.options.count(a) > 0) {
+      std::fprintf(stderr, "qvtool %s: %s is given twice\n", command, a.c_str());
       return false;
     }
     if (flags.count(a) > 0) {
@@ -96,7 +102,33 @@ bool ReadPuzzle(const char* command, const std::string& file, int n, qv::BoardMo
                  meaningsFile.c_str());
     return false;
   }
+  if (!meaningsFile.empty() && !qv::LooksLikeMeanings(store.Meanings)) {
+    std::fprintf(stderr, "qvtool %s: %s is not a meanings file (lines of a word, \":\" and a clue)\n",
+                 command, meaningsFile.c_str());
+    return false;
+  }
   UseScreenCellSize(board);
+  return true;
+}
+
+bool ParseRangeArgument(const char* command, const std::string& text, int& first, int& last) {
+  // Two whole numbers and one "-" between them, blanks around each allowed.
+  auto whole = [](const std::string& part, long& value) {
+    const size_t from = part.find_first_not_of(' ');
+    const size_t to = part.find_last_not_of(' ');
+    if (from == std::string::npos) return false;
+    const std::string digits = part.substr(from, to - from + 1);
+    return digits.size() <= kMostRangeDigits && digits.find_first_not_of("0123456789") == std::string::npos &&
+           qv::ParseInt32(digits, value);
+  };
+  const size_t dash = text.find('-');
+  long a = 0, b = 0;
+  if (dash == std::string::npos || !whole(text.substr(0, dash), a) || !whole(text.substr(dash + 1), b)) {
+    std::fprintf(stderr, "qvtool %s: --range needs two whole numbers A-B, not %s\n", command, text.c_str());
+    return false;
+  }
+  first = static_cast<int>(a);
+  last = static_cast<int>(b);
   return true;
 }
 

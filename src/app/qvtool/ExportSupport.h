@@ -23,8 +23,8 @@ struct ExportArgs {
   bool Has(const std::string& option) const { return options.count(option) > 0; }
 };
 
-// False, with the reason on stderr, for an option outside `known` or one
-// without its value.
+// False, with the reason on stderr, for an option outside `known`, one
+// without its value, or one given twice.
 bool ParseExportArgs(const char* command, const std::vector<std::string>& args,
                      const std::set<std::string>& known, const std::set<std::string>& flags,
                      ExportArgs& out);
@@ -52,10 +52,15 @@ void UseScreenCellSize(qv::BoardModel& board);
 
 // Reads puzzle n of `file` into the board (with the clue texts from the
 // meanings file when it is given) and sets the board's screen cell size.
-// False, with the reason on stderr, when it cannot be read.
+// False, with the reason on stderr, when it cannot be read, or the meanings
+// file cannot be read or is none (LooksLikeMeanings).
 bool ReadPuzzle(const char* command, const std::string& file, int n, qv::BoardModel& board,
                 const std::string& meaningsFile = "");
 
+// A --range argument: two whole numbers with one "-" between them ("5-10");
+// false with a message on stderr for anything else ("1-3-5", "5", "a-b").
+// Whether the numbers suit the file is checked as the game checks a range.
+bool ParseRangeArgument(const char* command, const std::string& text, int& first, int& last);
 // A puzzle number argument (1 or more); false with a message when it is not.
 bool ParsePuzzleNumber(const char* command, const std::string& text, int& n);
 

@@ -2,7 +2,8 @@
 //                 [--seed S] [--jobs J] [--out FILE] [--with WORD[,WORD...]]
 //                 [--clue WORD=TEXT]... [--difficulty easy|medium|hard]
 // Makes K puzzles of board size N and appends their records to FILE, or
-// writes them to stdout, each as soon as it and those before it are made.
+// writes them to standard output (also for "-"), each as soon as it and
+// those before it are made.
 // The same seed gives the same puzzles for any number of jobs. SIGINT or
 // SIGTERM stops the run with whole records only and tells how many.
 // --with builds every puzzle round the given words (a word the meanings do
@@ -12,11 +13,12 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
-#include "app/qvtool/OutputGuard.h"
+#include "app/qvtool/ToolOutput.h"
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
 #include "creation/AddedClues.h"
@@ -67,8 +69,14 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 // False with a message on stderr for arguments that make no sense.
 bool Parse(const std::vector<std::string>& args, GenerateArgs& a) {
   bool haveSize = false;
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
+    // Every option but --clue (one a word) is given once.
+    if (opt != "--clue" && !seen.insert(opt).second) {
+      std::fprintf(stderr, "qvtool generate: %s is given twice\n%s", opt.c_str(), kUsage);
+      return false;
+    }
     if (i + 1 >= args.size()) {
       std::fprintf(stderr, "qvtool generate: %s needs a value\n", opt.c_str());
       return false;
@@ -148,10 +156,13 @@ int RunGenerate(const std::vector<std::string>& args) {
   if (!a.seeded) a.seed = ClockSeed();
 
   std::string message;
+  qv::OutputTarget target;
+  if (!CheckToolOutput("generate", a.out.empty() ? "-" : a.out,
+                       {{a.dict, "the dictionary"}, {a.meanings, "the meanings file"}}, target))
+    return 2;
   qv::WordStore store;
-  RecordOutput output(a.out);
-  if (!OutputIsNoInput(a.out, {a.dict, a.meanings}, message) ||
-      !LoadWordStore(store, a.dict, a.meanings, message) || !output.Open(message)) {
+  RecordOutput output(target);
+  if (!LoadWordStore(store, a.dict, a.meanings, message) || !output.Open(message)) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
     return 2;
   }
@@ -171,8 +182,7 @@ int RunGenerate(const std::vector<std::string>& args) {
     return 2;
   }
   if (store.SkippedLines > 0)
-    std::fprintf(stderr, "%s of %s (not 3 to 6 characters, or holding a character puzzle "
-                 "files use: . , ; # %% ^ & * or a control character)\n",
+    std::fprintf(stderr, "%s of %s (not 3 to 6 letters A to Z)\n",
                  qv::DictionaryReadText(store.SkippedLines).c_str(), a.dict.c_str());
   std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(a.seed));
 

@@ -16,13 +16,14 @@
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
 #include "app/qvtool/ExportSupport.h"
-#include "app/qvtool/OutputGuard.h"
+#include "app/qvtool/ToolOutput.h"
 #include "board/PuzzleRecord.h"
 #include "creation/Difficulty.h"
 #include "creation/MeaningLookup.h"
 #include "files/WebPage.h"
 #include "platform/Numbers.h"
-#include "platform/TextFile.h"
+#include "platform/AtomicWrite.h"
+#include "platform/LineReader.h"
 
 namespace qvtool {
 
@@ -33,22 +34,14 @@ constexpr const char* kUsage =
     "usage: qvtool html FILE N [--solution-check] --out PAGE.html\n"
     "       qvtool html FILE --range A-B [--solution-check] --out FOLDER\n";
 
-bool WritePage(const std::string& path, const std::string& page) {
+// A page written under the output rule: never over one of the files read.
+bool WritePage(const std::string& path, const std::string& page, const std::vector<qv::FileInUse>& inUse,
+               qv::OutputTarget& target) {
+  if (!CheckToolOutput(kCommand, path, inUse, target)) return false;
   std::string error;
-  if (qv::WriteAllLinesAtomic(path, {page}, &error)) return true;
-  std::fprintf(stderr, "qvtool html: cannot write %s: %s\n", path.c_str(), error.c_str());
+  if (qv::WriteAllLines(target, {page}, &error)) return true;
+  std::fprintf(stderr, "qvtool html: cannot write %s: %s\n", target.Shown().c_str(), error.c_str());
   return false;
-}
-
-bool ParseRange(const std::string& text, int& first, int& last) {
-  const size_t dash = text.find('-');
-  if (dash == std::string::npos) return false;
-  long a = 0, b = 0;
-  if (!qv::ParseInt32(text.substr(0, dash), a) || !qv::ParseInt32(text.substr(dash + 1), b)) return false;
-  if (a < 1 || b < a) return false;
-  first = static_cast<int>(a);
-  last = static_cast<int>(b);
-  return true;
 }
 
 }  // namespace
@@ -67,7 +60,8 @@ int RunHtml(const std::vector<std::string>& args) {
   const std::string out = a.options.at("--out");
   int first = 0, last = 0;
   if (range) {
-    if (!ParseRange(a.options.at("--range"), first, last)) {
+    if (!ParseRangeArgument(kCommand, a.options.at("--range"), first, last)) return 2;
+    if (first < 1 || last < first) {
       std::fprintf(stderr, "qvtool html: --range must be A-B with 1 <= A <= B\n");
       return 2;
     }
@@ -79,10 +73,10 @@ int RunHtml(const std::vector<std::string>& args) {
   const std::string folder = ProgramFolder();
   const std::string meanings = a.Has("--meanings") ? a.options.at("--meanings") : folder + "/mean3456.txt";
   std::string message;
-  if (!OutputIsNoInput(out, {file, meanings}, message)) {
-    std::fprintf(stderr, "qvtool html: %s\n", message.c_str());
-    return 2;
-  }
+  const std::vector<qv::FileInUse> inUse = {{file, "the input"}, {meanings, "the meanings file"}};
+  // A single page may go to standard output; a site's folder holds pages.
+  qv::OutputTarget target;
+  if (!CheckToolOutput(kCommand, range ? out + "/index.html" : out, inUse, target)) return 2;
   qv::WordStore store;
   if (!LoadWordStore(store, folder + "/english3.txt", meanings, message)) {
     std::fprintf(stderr, "qvtool html: %s\n", message.c_str());
@@ -129,15 +123,16 @@ int RunHtml(const std::vector<std::string>& args) {
     if (grader) puzzle.grade = qv::GradeText(grader->GradeBoard(puzzle.board));
     if (range) puzzle.indexLink = "index.html";
     const std::string path = range ? out + "/" + qv::SitePageName(n) : out;
-    if (!WritePage(path, qv::PuzzlePage(puzzle))) return 2;
+    if (!WritePage(path, qv::PuzzlePage(puzzle), inUse, target)) return 2;
     entries.push_back({qv::SitePageName(n), n, record.size, puzzle.grade});
   }
   if (n < last) {
     std::fprintf(stderr, "qvtool html: %s has %d puzzles, not %d\n", file.c_str(), n, last);
     return 1;
   }
-  if (range && !WritePage(out + "/index.html", qv::SiteIndexPage(fileName, entries))) return 2;
-  std::printf("%s: %zu %s\n", out.c_str(), entries.size(), entries.size() == 1 ? "page" : "pages");
+  if (range && !WritePage(out + "/index.html", qv::SiteIndexPage(fileName, entries), inUse, target)) return 2;
+  std::fprintf(ReportStream(target), "%s: %zu %s\n", range ? out.c_str() : target.Shown().c_str(), entries.size(),
+               entries.size() == 1 ? "page" : "pages");
   return 0;
 }
 

@@ -1,11 +1,16 @@
 // qvtool picture FILE N [--solution] --png OUT.png: the picture the game
-// copies to the clipboard for puzzle N, as a PNG file.
+// copies to the clipboard for puzzle N, as a PNG file ("-" for standard
+// output), which takes the place of an older one only once it is whole.
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <cstdio>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/ExportSupport.h"
+#include "app/qvtool/ToolOutput.h"
 #include "files/gui/ClipboardCopy.h"
+#include "platform/AtomicWrite.h"
 #include "platform/gui/PainterSurface.h"
 #include "platform/gui/ScreenUnits.h"
 
@@ -27,18 +32,26 @@ int RunPicture(const std::vector<std::string>& args) {
   const std::string file = FullPath(a.positional[0]);
   const std::string png = a.options["--png"];
   const bool solution = a.flags.count("--solution") > 0;
+  qv::OutputTarget target;
+  if (!CheckToolOutput("picture", png, {{file, "the input"}}, target)) return 2;
 
   ExportGui gui;
   qv::BoardModel board;
   if (!ReadPuzzle("picture", file, n, board)) return 1;
   qv::PainterSurface picture(qv::ScreenTwipsPerPixelX(), qv::ScreenTwipsPerPixelY(), 1.0);
   qv::DrawPicture2(picture, board, ExportContext(file, n), solution);
-  if (!picture.Image().save(QString::fromStdString(png), "PNG")) {
-    std::fprintf(stderr, "qvtool picture: cannot write %s\n", png.c_str());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  std::string error = "the picture could not be made";
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.Image().save(&buffer, "PNG") ||
+      !qv::WriteWholeFile(target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                          &error)) {
+    std::fprintf(stderr, "qvtool picture: cannot write %s: %s\n", target.Shown().c_str(), error.c_str());
     return 2;
   }
-  std::printf("%s: %d x %d pixels, the %s of puzzle %d of %s\n", png.c_str(), picture.Image().width(),
-              picture.Image().height(), solution ? "solution" : "puzzle", n, file.c_str());
+  std::fprintf(ReportStream(target), "%s: %d x %d pixels, the %s of puzzle %d of %s\n",
+               target.Shown().c_str(), picture.Image().width(), picture.Image().height(),
+               solution ? "solution" : "puzzle", n, file.c_str());
   return 0;
 }
 

@@ -1,17 +1,20 @@
 // qvtool print FILE [--range A-B] [--paper a4|letter|legal] --pdf OUT.pdf:
 // the puzzles of a puzzle file as the game prints them, one page per puzzle
-// with its solution, in a PDF file, on the paper named (the locale's paper
-// by default).
+// with its solution, in a PDF file ("-" for standard output), on the paper
+// named (the locale's paper by default). The PDF takes the place of an
+// older one only once it is whole.
 #include <QPrinter>
 #include <cstdio>
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/ExportSupport.h"
+#include "app/qvtool/ToolOutput.h"
 #include "files/PrintRange.h"
 #include "files/PuzzleFiles.h"
 #include "files/PuzzlePrinting.h"
 #include "platform/Feedback.h"
 #include "platform/gui/Paper.h"
+#include "platform/gui/PdfOutput.h"
 #include "platform/gui/PrinterSurface.h"
 #include "platform/gui/Printers.h"
 
@@ -33,12 +36,16 @@ int RunPrint(const std::vector<std::string>& args) {
   }
   const std::string file = FullPath(a.positional[0]);
   const std::string pdf = a.options["--pdf"];
+  int first = 1, last = 0;
+  if (a.Has("--range") && !ParseRangeArgument("print", a.options["--range"], first, last)) return 2;
+  qv::OutputTarget target;
+  if (!CheckToolOutput("print", pdf, {{file, "the input"}}, target)) return 2;
   const int count = qv::CountPuzzles(file);
   if (count == 0) {
     std::fprintf(stderr, "qvtool print: no puzzles in %s\n", file.c_str());
     return 1;
   }
-  int first = 1, last = count;
+  last = count;
   if (a.Has("--range")) {
     const qv::PrintRangeCheck check = qv::CheckPrintRange(a.options["--range"], count);
     if (!check.ok) {
@@ -60,21 +67,34 @@ int RunPrint(const std::vector<std::string>& args) {
     return 2;
   }
   QPrinter printer(QPrinter::HighResolution);
-  qv::UsePdfFile(printer, pdf);
+  qv::PdfOutput output;
+  std::string error;
+  if (!output.Begin(printer, target, &error)) {
+    std::fprintf(stderr, "qvtool print: cannot write %s: %s\n", target.Shown().c_str(), error.c_str());
+    return 2;
+  }
   qv::UsePaper(printer, paper);
   printer.setDocName("Quilvane puzzles");
-  qv::PrinterSurface surface(printer);
-  qv::Feedback quiet;
-  const qv::RangePrintResult result =
-      qv::PrintPuzzleRange(surface, qv::BoardModel{}, ExportContext(file, 0), first, last, count, quiet);
+  qv::RangePrintResult result;
+  {
+    qv::PrinterSurface surface(printer);
+    qv::Feedback quiet;
+    result = qv::PrintPuzzleRange(surface, qv::BoardModel{}, ExportContext(file, 0), first, last, count, quiet);
+  }
   for (int n : result.unreadable)
     std::fprintf(stderr, "qvtool print: puzzle %d of %s could not be read\n", n, file.c_str());
   if (!result.ok) {
+    output.Abandon();
     std::fprintf(stderr, "qvtool print: %s\n", result.error.c_str());
     return 2;
   }
-  std::printf("%s: %d pages (%s), puzzles %d to %d of %s\n", pdf.c_str(), result.printed,
-              paper.name().toStdString().c_str(), first, last < count ? last : count, file.c_str());
+  if (!output.Finish(&error)) {
+    std::fprintf(stderr, "qvtool print: cannot write %s: %s\n", target.Shown().c_str(), error.c_str());
+    return 2;
+  }
+  std::fprintf(ReportStream(target), "%s: %d pages (%s), puzzles %d to %d of %s\n", target.Shown().c_str(),
+               result.printed, paper.name().toStdString().c_str(), first, last < count ? last : count,
+               file.c_str());
   return result.unreadable.empty() ? 0 : 1;
 }
 

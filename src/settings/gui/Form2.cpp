@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/Contrast.h"
+#include "platform/DisplayText.h"
 #include "platform/Numbers.h"
 #include "platform/gui/ControlColour.h"
 #include "platform/gui/ControlPaint.h"
@@ -467,9 +468,10 @@ Colour Form2::PreviewScheme(const std::string& name) {
     t[kMenuEntry] = 0;
     return t[kWindowEntry];
   }
-  if (ReadSchemeSection(b_.schemeListFile, name, t, SectionReading::Preview).found) return t[kWindowEntry];
-  QMessageBox box(QMessageBox::NoIcon, Latin1(b_.productName), Latin1(PreviewNotFoundMessage(name)),
-                  QMessageBox::Ok, this);
+  const SchemeReadResult read = ReadSchemeSection(b_.schemeListFile, name, t, SectionReading::Preview);
+  if (read.found) return t[kWindowEntry];
+  const std::string message = PreviewNotFoundMessage(name) + "\r\n" + b_.schemeListFile + ": " + read.problem;
+  QMessageBox box(QMessageBox::NoIcon, Latin1(b_.productName), DisplayText(message), QMessageBox::Ok, this);
   box.exec();
   b_.settings.SchemeName = kPlatformSchemeName;
   return 0;

@@ -233,7 +233,8 @@ TEST_F(Form2Test, MissingSchemeIsReportedAndTheDefaultTakesOver) {
   }});
   ChooseScheme("nosuch");
   EXPECT_TRUE(answer.Done());
-  EXPECT_EQ(text, "Color Scheme: nosuch.col not found");
+  EXPECT_TRUE(text.startsWith("Color Scheme: nosuch.col not found\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(": it has no section nosuch.col")) << text.toStdString();
   EXPECT_EQ(title, "Quilvane");
   EXPECT_EQ(settings.SchemeName, "default.col");
   EXPECT_EQ(Get<qv::ColPik>("ColPik1")->SchemeColor(), 0);

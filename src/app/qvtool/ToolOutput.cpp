@@ -1,0 +1,22 @@
+#include "app/qvtool/ToolOutput.h"
+
+namespace qvtool {
+
+bool CheckToolOutput(const char* command, const std::string& path,
+                     const std::vector<qv::FileInUse>& inUse, qv::OutputTarget& target) {
+  std::string message;
+  if (!qv::ExamineOutput(path, target, &message, true)) {
+    std::fprintf(stderr, "qvtool %s: cannot write %s: %s\n", command, path.c_str(), message.c_str());
+    return false;
+  }
+  message = qv::OutputClash(target, inUse);
+  if (message.empty()) return true;
+  std::fprintf(stderr, "qvtool %s: %s\n", command, message.c_str());
+  return false;
+}
+
+std::FILE* ReportStream(const qv::OutputTarget& target) {
+  return target.descriptor == 1 ? stderr : stdout;
+}
+
+}  // namespace qvtool
