@@ -115,6 +115,10 @@ class Form1 : public QMainWindow, private Feedback {
   const std::vector<ClueSpan>& CluePlaces() const { return clueSpans_; }
   // Runs the deferred start-up step now (normally Timer1's first tick).
   void DeferredStartUp();
+  // The puzzle file named on the command line (a full path): the deferred
+  // start-up opens it instead of the remembered one, at its first puzzle
+  // (at the remembered puzzle when it is the remembered file).
+  void OpenAtStart(const std::string& file) { startFile_ = file; }
 
  signals:
   // Emitted once the deferred start-up step has finished.
@@ -181,6 +185,9 @@ class Form1 : public QMainWindow, private Feedback {
   // The system's plain message box with an OK button.
   void PlainMessageBox(const std::string& text);
   void LoadEvent();
+  // Puts the puzzle file named on the command line in place of the
+  // remembered one; false (after saying so) when there is no such file.
+  bool TakeStartFile();
   void WireBoardCanvas();
   void WireCluePage();
   void ScrollCluePage(const QWheelEvent& wheel);
@@ -249,6 +256,7 @@ class Form1 : public QMainWindow, private Feedback {
   bool closePending_ = false;  // the close box was used while busy
   bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
+  std::string startFile_;  // the puzzle file named on the command line
   bool meaningsReported_ = false;
   bool progressReported_ = false;  // a progress file that cannot be written is told once
   bool closing_ = false;

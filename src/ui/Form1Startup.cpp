@@ -99,6 +99,7 @@ void Form1::DeferredStartUp() {
     ReadDictionary(state_.words, state_.words.DictFile, *this);
     UpdateDictionaryLabel();
     PuzzleState& p = state_.puzzle;
+    const bool startFileOpened = TakeStartFile();
     if (p.PuzFile.empty() || !FileExists(p.PuzFile)) {
       // The shipped puzzles: in the current folder, else beside the program.
       // Kept as a full path, so the configuration names a file that can be
@@ -123,12 +124,25 @@ void Form1::DeferredStartUp() {
         DrawBoard(0);
         ShowClues();
         SetStatus("Ready ...");
+        if (startFileOpened) AddRecentFile(p.PuzFile);
       }
     }
     SetBusy(false);
   }
   emit StartUpFinished();
   LeaveIfAsked();
+}
+
+bool Form1::TakeStartFile() {
+  if (startFile_.empty()) return false;
+  PuzzleState& p = state_.puzzle;
+  if (!FileExists(startFile_)) {
+    MsgboxA("File does not exist:\r\n" + startFile_, "vbok+vbcritical");
+    return false;
+  }
+  if (startFile_ != p.PuzFile) p.PuzNo = 1;
+  p.PuzFile = startFile_;
+  return true;
 }
 
 void Form1::SaveOptionsCommand() {
