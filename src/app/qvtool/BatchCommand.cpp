@@ -7,6 +7,7 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/Help.h"
 #include "creation/BatchCreation.h"
 #include "platform/UserFolders.h"
 
@@ -15,20 +16,20 @@ namespace qvtool {
 int RunBatch(const std::vector<std::string>& args) {
   if (!args.empty()) {
     std::fprintf(stderr, "usage: qvtool batch\n");
-    return 2;
+    return kExitUsage;
   }
   qv::BatchOutcome outcome;
   {
     StderrProgress progress(qv::kBatchPuzzleCount);
-    const std::string folder = ProgramFolder();
+    const std::string folder = DataFolder();
     outcome = qv::CreateBatch(folder, qv::FindWritableFolders(folder).data, ClockSeed(), 0, progress);
   }
   if (!outcome.ok) {
     std::fprintf(stderr, "qvtool batch: %s\n", outcome.message.c_str());
-    return outcome.fileProblem ? 2 : 1;
+    return kExitFailed;
   }
   std::printf("done\n");
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace qvtool

@@ -30,6 +30,7 @@
 #include "platform/Feedback.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "platform/UserFolders.h"
 
 namespace qvtool {
 namespace {
@@ -103,7 +104,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       return false;
     }
   }
-  if (options.out.empty()) options.out = ProgramFolder();
+  if (options.out.empty()) {
+    // Beside the program in a build folder; an installed game's data is
+    // never written over.
+    if (qv::IsInstalledDataFolder(DataFolder())) {
+      error = "--out DIR is needed: the installed game's data is not written over";
+      return false;
+    }
+    options.out = DataFolder();
+  }
   if (options.jobs == 0)
     options.jobs = static_cast<long>(std::max(1u, std::thread::hardware_concurrency()));
   return true;
@@ -179,7 +188,7 @@ int RunBuildData(const std::vector<std::string>& args) {
   const std::string missing = MissingInput(options);
   if (!missing.empty()) {
     std::fprintf(stderr, "qvtool build-data: %s\n", missing.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   std::vector<std::string> inputs = WordNetFiles(options);
   inputs.push_back(options.wordList);
@@ -195,18 +204,18 @@ int RunBuildData(const std::vector<std::string>& args) {
   if (!qv::ReadAllLines(options.wordList, wordList, &error) ||
       !qv::ReadAllLines(options.offensive, offensiveLines, &error)) {
     std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   qv::WordNetLexicon lexicon;
   if (!qv::ReadWordNet(options.wordNet, lexicon, &error)) {
     std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   const std::vector<std::string> licence = WordNetLicence(options.wordNet);
   if (licence.empty()) {
     std::fprintf(stderr, "qvtool build-data: WordNet licence not found beside %s\n",
                  options.wordNet.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   const qv::WordData data =
       qv::DeriveWordData(wordList, lexicon, qv::OwnWordList(offensiveLines));

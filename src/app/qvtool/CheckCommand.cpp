@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/FileChecks.h"
+#include "app/qvtool/Help.h"
 #include "app/qvtool/OutputGuard.h"
 #include "board/PuzzleRecord.h"
 #include "board/PuzzleRecordScan.h"
@@ -16,26 +18,27 @@ namespace qvtool {
 int RunCheck(const std::vector<std::string>& args) {
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: qvtool check IN OUT\n");
-    return 2;
+    return kExitUsage;
   }
   const std::string& in = args[0];
   const std::string& out = args[1];
   std::string message;
   if (!OutputIsNoInput(out, {in}, message)) {
     std::fprintf(stderr, "qvtool check: %s\n", message.c_str());
-    return 2;
+    return kExitUsage;
   }
+  if (!InputUsable("check", in)) return kExitFailed;
   qv::LineReader reader(in);
   if (!reader.IsOpen()) {
-    std::fprintf(stderr, "qvtool: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
-    return 2;
+    std::fprintf(stderr, "qvtool check: cannot read %s: %s\n", in.c_str(), reader.Error().c_str());
+    return kExitFailed;
   }
   // The whole output goes out in large writes, made by a thread of their
   // own while the next lines are read and checked.
   qv::LineWriter writer(out, qv::LineWriter::Mode::Append, qv::LineWriter::kLargeBuffer, true);
   if (!writer.IsOpen()) {
-    std::fprintf(stderr, "qvtool: cannot write %s: %s\n", out.c_str(), writer.Error().c_str());
-    return 2;
+    std::fprintf(stderr, "qvtool check: cannot write %s: %s\n", out.c_str(), writer.Error().c_str());
+    return kExitFailed;
   }
   long total = 0, valid = 0;
   std::string_view view;
@@ -65,15 +68,15 @@ int RunCheck(const std::vector<std::string>& args) {
     writer.WriteLine(rewrite == qv::RecordRewrite::AsWritten ? line : written);
   }
   if (reader.Failed()) {
-    std::fprintf(stderr, "qvtool: error reading %s: %s\n", in.c_str(), reader.Error().c_str());
-    return 2;
+    std::fprintf(stderr, "qvtool check: error reading %s: %s\n", in.c_str(), reader.Error().c_str());
+    return kExitFailed;
   }
   if (!writer.Close()) {
-    std::fprintf(stderr, "qvtool: error writing %s: %s\n", out.c_str(), writer.Error().c_str());
-    return 2;
+    std::fprintf(stderr, "qvtool check: error writing %s: %s\n", out.c_str(), writer.Error().c_str());
+    return kExitFailed;
   }
   std::printf("%ld records, %ld valid, %ld invalid\n", total, valid, total - valid);
-  return valid == total ? 0 : 1;
+  return valid == total ? kExitOk : kExitFailed;
 }
 
 }  // namespace qvtool

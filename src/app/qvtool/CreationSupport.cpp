@@ -1,24 +1,29 @@
 #include "app/qvtool/CreationSupport.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "creation/BatchCreation.h"
+#include "platform/UserFolders.h"
 
 namespace qvtool {
 
 namespace {
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+constexpr auto kPlainProgressEvery = std::chrono::seconds(5);
 
 }  // namespace
 
-std::string ProgramFolder() {
+std::string DataFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || exe.empty()) return ".";
-  return exe.parent_path().string();
+  std::string folder = qv::FindDataFolder(ec || exe.empty() ? "." : exe.parent_path().string());
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
 }
 
 bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
@@ -32,17 +37,26 @@ uint64_t ClockSeed() {
          static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+StderrProgress::StderrProgress(int total) : total_(total), terminal_(::isatty(STDERR_FILENO) == 1) {
+  last_ = std::chrono::steady_clock::now();
+}
+
 StderrProgress::~StderrProgress() {
-  if (shown_) std::fputc('\n', stderr);
+  if (shown_ && terminal_) std::fputc('\n', stderr);
 }
 
 void StderrProgress::Status(const std::string& text) {
   const auto now = std::chrono::steady_clock::now();
   const bool finished = text == std::to_string(total_);
-  if (!finished && shown_ && now - last_ < kProgressEvery) return;
+  if (terminal_) {
+    if (!finished && shown_ && now - last_ < kProgressEvery) return;
+    std::fprintf(stderr, "\rmade %s of %d puzzles", text.c_str(), total_);
+  } else {
+    if (!finished && now - last_ < kPlainProgressEvery) return;
+    std::fprintf(stderr, "made %s of %d puzzles\n", text.c_str(), total_);
+  }
   last_ = now;
   shown_ = true;
-  std::fprintf(stderr, "\rmade %s of %d puzzles", text.c_str(), total_);
   std::fflush(stderr);
 }
 

@@ -11,9 +11,10 @@
 
 namespace qvtool {
 
-// The folder holding the running program (its data files lie beside it),
-// without a trailing "/".
-std::string ProgramFolder();
+// The folder of the game's shipped data, without a trailing "/": beside
+// the running program in a build folder, <prefix>/share/quilvane for an
+// installed one.
+std::string DataFolder();
 
 // Reads the dictionary and the meanings file; false with a message when
 // either cannot be read.
@@ -23,16 +24,19 @@ bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
 // A seed from the clock for runs that are not asked to repeat.
 uint64_t ClockSeed();
 
-// Shows "made N of K puzzles" on stderr, a few times a second at most.
+// Shows "made N of K puzzles" on stderr: on a terminal a few times a second
+// at most, on one line that is written over; elsewhere (a log, a pipe) as
+// plain lines, every few seconds and when done.
 class StderrProgress : public qv::Feedback {
  public:
-  explicit StderrProgress(int total) : total_(total) {}
+  explicit StderrProgress(int total);
   ~StderrProgress() override;
   void Status(const std::string& text) override;
 
  private:
   int total_;
   bool shown_ = false;
+  bool terminal_ = false;
   std::chrono::steady_clock::time_point last_{};
 };
 

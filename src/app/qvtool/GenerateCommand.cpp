@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/FileChecks.h"
 #include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/Help.h"
 #include "app/qvtool/OutputGuard.h"
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
@@ -99,19 +101,23 @@ bool Parse(const std::vector<std::string>& args, GenerateArgs& a) {
 
 int RunGenerate(const std::vector<std::string>& args) {
   GenerateArgs a;
-  if (!Parse(args, a)) return 2;
-  const std::string folder = ProgramFolder();
+  if (!Parse(args, a)) return kExitUsage;
+  const std::string folder = DataFolder();
   if (a.dict.empty()) a.dict = folder + "/english3.txt";
   if (a.meanings.empty()) a.meanings = folder + "/mean3456.txt";
   if (!a.seeded) a.seed = ClockSeed();
 
   std::string message;
   qv::WordStore store;
-  if (!OutputIsNoInput(a.out, {a.dict, a.meanings}, message) ||
-      !LoadWordStore(store, a.dict, a.meanings, message) ||
+  if (!OutputIsNoInput(a.out, {a.dict, a.meanings}, message)) {
+    std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
+    return kExitUsage;
+  }
+  if (!InputUsable("generate", a.dict) || !InputUsable("generate", a.meanings)) return kExitFailed;
+  if (!LoadWordStore(store, a.dict, a.meanings, message) ||
       (!a.out.empty() && !CanAppend(a.out, message))) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-    return 2;
+    return kExitFailed;
   }
   if (store.SkippedLines > 0)
     std::fprintf(stderr, "%s of %s (not 3 to 6 characters, or holding a character puzzle "
@@ -126,13 +132,13 @@ int RunGenerate(const std::vector<std::string>& args) {
   }
   if (records.empty()) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-    return 1;
+    return kExitFailed;
   }
   if (!WriteRecords(records, a.out, message)) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-    return 2;
+    return kExitFailed;
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace qvtool

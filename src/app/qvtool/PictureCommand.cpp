@@ -5,6 +5,8 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/ExportSupport.h"
+#include "app/qvtool/FileChecks.h"
+#include "app/qvtool/Help.h"
 #include "files/gui/ClipboardCopy.h"
 #include "platform/gui/PainterSurface.h"
 #include "platform/gui/ScreenUnits.h"
@@ -21,25 +23,26 @@ int RunPicture(const std::vector<std::string>& args) {
   if (!ParseExportArgs("picture", args, {"--solution", "--png"}, {"--solution"}, a) ||
       a.positional.size() != 2 || !a.Has("--png")) {
     std::fprintf(stderr, "%s", kUsage);
-    return 2;
+    return kExitUsage;
   }
-  if (!ParsePuzzleNumber("picture", a.positional[1], n)) return 2;
+  if (!ParsePuzzleNumber("picture", a.positional[1], n)) return kExitUsage;
   const std::string file = FullPath(a.positional[0]);
   const std::string png = a.options["--png"];
   const bool solution = a.flags.count("--solution") > 0;
 
+  if (!OutputUsable("picture", png)) return kExitFailed;
   ExportGui gui;
   qv::BoardModel board;
-  if (!ReadPuzzle("picture", file, n, board)) return 1;
+  if (!ReadPuzzle("picture", file, n, board)) return kExitFailed;
   qv::PainterSurface picture(qv::ScreenTwipsPerPixelX(), qv::ScreenTwipsPerPixelY(), 1.0);
   qv::DrawPicture2(picture, board, ExportContext(file, n), solution);
   if (!picture.Image().save(QString::fromStdString(png), "PNG")) {
     std::fprintf(stderr, "qvtool picture: cannot write %s\n", png.c_str());
-    return 2;
+    return kExitFailed;
   }
   std::printf("%s: %d x %d pixels, the %s of puzzle %d of %s\n", png.c_str(), picture.Image().width(),
               picture.Image().height(), solution ? "solution" : "puzzle", n, file.c_str());
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace qvtool

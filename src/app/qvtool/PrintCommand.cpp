@@ -6,6 +6,8 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/ExportSupport.h"
+#include "app/qvtool/FileChecks.h"
+#include "app/qvtool/Help.h"
 #include "board/PuzzleRecord.h"
 #include "files/PrintRange.h"
 #include "files/PuzzleFiles.h"
@@ -39,14 +41,15 @@ int RunPrint(const std::vector<std::string>& args) {
   if (!ParseExportArgs("print", args, {"--range", "--pdf"}, {}, a) || a.positional.size() != 1 ||
       !a.Has("--pdf")) {
     std::fprintf(stderr, "%s", kUsage);
-    return 2;
+    return kExitUsage;
   }
   const std::string file = FullPath(a.positional[0]);
   const std::string pdf = a.options["--pdf"];
+  if (!InputUsable("print", file)) return kExitFailed;
   const int count = qv::CountPuzzles(file);
   if (count == 0) {
-    std::fprintf(stderr, "qvtool print: no puzzles in %s\n", file.c_str());
-    return 1;
+    std::fprintf(stderr, "qvtool print: %s\n", NoPuzzleFileMessage(file).c_str());
+    return kExitFailed;
   }
   int first = 1, last = count;
   if (a.Has("--range")) {
@@ -54,11 +57,14 @@ int RunPrint(const std::vector<std::string>& args) {
     if (!check.ok) {
       std::fprintf(stderr, "qvtool print: %s: %s (the file holds %d puzzles)\n", check.message.c_str(),
                    a.options["--range"].c_str(), count);
-      return 2;
+      return kExitUsage;
     }
     first = check.first;
     last = check.last;
   }
+
+  // Said before the printer starts, which would only fail quietly.
+  if (!OutputUsable("print", pdf)) return kExitFailed;
 
   ExportGui gui;
   QPrinter printer(QPrinter::HighResolution);
@@ -68,15 +74,26 @@ int RunPrint(const std::vector<std::string>& args) {
   qv::Feedback quiet;
   const qv::RangePrintResult result = qv::PrintPuzzleRange(
       surface, BannerBoard(file, first), ExportContext(file, 0), first, last, count, quiet);
-  for (int n : result.unreadable)
-    std::fprintf(stderr, "qvtool print: puzzle %d of %s could not be read\n", n, file.c_str());
   if (!result.ok) {
     std::fprintf(stderr, "qvtool print: %s\n", result.error.c_str());
-    return 2;
+    return kExitFailed;
+  }
+  if (result.printed == 0 && !LooksLikePuzzleFile(file)) {
+    // Nothing to show for it: no PDF file either.
+    std::remove(pdf.c_str());
+    std::fprintf(stderr, "qvtool print: %s\n", NoPuzzleFileMessage(file).c_str());
+    return kExitFailed;
+  }
+  for (int n : result.unreadable)
+    std::fprintf(stderr, "qvtool print: puzzle %d of %s could not be read\n", n, file.c_str());
+  if (result.printed == 0) {
+    std::remove(pdf.c_str());
+    std::fprintf(stderr, "qvtool print: no puzzle of the range could be read: nothing written\n");
+    return kExitFailed;
   }
   std::printf("%s: %d pages, puzzles %d to %d of %s\n", pdf.c_str(), result.printed, first,
               last < count ? last : count, file.c_str());
-  return result.unreadable.empty() ? 0 : 1;
+  return result.unreadable.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace qvtool
