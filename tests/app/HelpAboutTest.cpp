@@ -121,6 +121,9 @@ TEST_F(HelpAboutTest, AboutTextAndColours) {
   EXPECT_EQ(lines[5], "20,000 readymade puzzles available");
   EXPECT_TRUE(about.contains("WordNet"));
   EXPECT_TRUE(about.contains("WORDNET-LICENSE.txt"));
+  // The game's own licence, after the text it always had.
+  EXPECT_GT(about.indexOf("GPL-3.0-or-later"), about.indexOf("WORDNET-LICENSE.txt"));
+  EXPECT_TRUE(about.contains("GNU General Public License"));
   EXPECT_EQ(ground, State().SchemeColours[qv::kWindowEntry]);
   EXPECT_EQ(label, State().SchemeColours[qv::kButtonEntry]);
   EXPECT_EQ(ok, State().SchemeColours[qv::kButtonEntry]);
