@@ -1,22 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quilvane needs to build, test and run.
+# Installs the Debian packages Quilvane needs to build, test and run: every
+# program the build, the package and the tests call. With --package, only
+# what making the Debian package needs (tools/package.sh): no test tools.
 # Only missing packages are installed; apt-get update runs once, and only
 # when something is missing.
+# Usage: setup-deps.sh [--package]
 set -euo pipefail
 
+# Building the programs, their data and the package.
 packages=(
+  # file: CPack's DEB generator calls it on every packaged file.
+  file
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-private-dev libgl-dev
-  libgtest-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
   fonts-liberation2
-  wamerican wamerican-huge wordnet-base time python3
-  xvfb xauth libx11-dev imagemagick openbox
-  cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
-  clang libclang-rt-14-dev
-  # Packaging: the icon's PNG, the desktop entry and metainfo validators,
-  # dpkg-shlibdeps for the package's dependencies.
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  wamerican wordnet-base
+  # The icons' PNGs; gzip -n for the manual pages and the changelog;
+  # dpkg-dev for dpkg-buildflags, dpkg-shlibdeps and dpkg-parsechangelog.
+  librsvg2-bin gzip dpkg-dev
+  # The screenshot of the real window the build takes for the metainfo.
+  xvfb xauth xdotool imagemagick
 )
+if [ "${1:-}" != --package ]; then
+  packages+=(
+    qt6-base-private-dev
+    libgtest-dev libbenchmark-dev
+    wamerican-huge time python3
+    libx11-dev openbox
+    cups cups-bsd printer-driver-cups-pdf poppler-utils xclip
+    clang libclang-rt-14-dev
+    # The package's checks: lintian, the desktop entry and metainfo
+    # validators, man for the manual pages, update-mime-database with
+    # xdg-mime and GIO for the puzzle files' type, debootstrap for
+    # tools/check-clean-install.sh.
+    lintian desktop-file-utils appstream man-db shared-mime-info xdg-utils libglib2.0-bin
+    debootstrap
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
