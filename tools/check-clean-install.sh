@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries Quilvane on a system that has never seen it: a fresh minimal Debian
 # chroot of this machine's release (debootstrap --variant=minbase), with
 # apt's mirror as this machine's apt has it.
@@ -12,8 +13,9 @@
 #     that tools/package.sh made): apt-get install (which must bring in
 #     everything it needs), two ordinary users playing at once from /tmp,
 #     each with their configuration in their own ~/.config/quilvane and
-#     nothing written into the installed tree, then remove and purge, which
-#     must leave none of its files.
+#     nothing written into the installed tree; then apt-get remove, and
+#     apt-get purge of it installed again, each of which must leave none of
+#     its files.
 # Needs root and apt's mirror. Usage: tools/check-clean-install.sh [DEB]
 # QV_SKIP_README=1 leaves out part 1.
 set -euo pipefail
@@ -112,10 +114,15 @@ if [ "${QV_SKIP_README:-}" != 1 ]; then
   cp "$chroot/root/test.log" "$shot_dir/clean-test.log"
   echo "tools/test.sh exited with $status; its summary:"
   grep -E 'tests passed|tests failed out of|Total Test time' "$chroot/root/test.log" || true
-  # Every skipped test, with the reason it printed.
-  grep -E '\*\*\*Skipped|Not Run' "$chroot/root/test.log" || true
-  grep -E 'SKIPPED |Skipped: |GTEST_SKIP|no read-only folder here' "$chroot/root/test.log" | sort | uniq -c || true
   sed -n '/The following tests FAILED/,$p' "$chroot/root/test.log"
+  # Every skipped test, with the reason it gives (run again to read it).
+  skipped="$(sed -n 's/.*Test *#[0-9]*: \([^ ]*\) \.*\*\*\*Skipped.*/\1/p' "$chroot/root/test.log" | paste -sd '|')"
+  if [ -n "$skipped" ]; then
+    echo "skipped: $(echo "$skipped" | tr '|' '\n' | wc -l) tests, each saying why:"
+    chroot "$chroot" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root QT_QPA_PLATFORM=offscreen \
+      sh -c "cd /root/quilvane/build && ctest -V -R '^($skipped)\$'" 2>&1 |
+      grep -A 1 ': Skipped$' | grep -vE ': Skipped$|^--$' | sed 's/^[0-9]*: //' | sort | uniq -c
+  fi
   [ "$status" -eq 0 ] || fail "tools/test.sh on a fresh system (log: $shot_dir/clean-test.log)"
   rm -rf "$chroot/root/quilvane"
 fi
@@ -128,7 +135,9 @@ in_chroot apt-get "${apt_opts[@]}" install -y -qq "/tmp/$name" > "$chroot/tmp/in
 in_chroot dpkg-query -W -f='${db:Status-Abbrev} ${Package} ${Version}\n' quilvane 'libqt6*' fonts-liberation2 |
   grep '^ii'
 [ "$(in_chroot /usr/games/qvtool --version)" = "qvtool $(dpkg-deb -f "$deb" Version)" ] || fail "qvtool --version"
-in_chroot sh -c 'command -v quilvane' | grep -qx /usr/games/quilvane || fail "quilvane is not a command"
+# A command for an ordinary user (root's PATH has no /usr/games on Debian).
+in_chroot env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games sh -c 'command -v quilvane' |
+  grep -qx /usr/games/quilvane || fail "quilvane is not a command"
 files="$(in_chroot dpkg-query -L quilvane)"
 touch "$chroot/tmp/installed"
 
@@ -150,16 +159,15 @@ bash "$root/tests/packaging/board-shown.sh" "$shot_dir/clean-install-screenshot.
 # Each player goes on to the next puzzle and saves the options (File >
 # Save Options), into their own home; then both windows are closed by their
 # close boxes.
-for win in $(xdotool search --name '^  Quilvane$'); do
-  xdotool windowfocus --sync "$win"
-  xdotool key Next
-  sleep 0.5
-  xdotool key alt+f
-  sleep 0.5
-  xdotool key s
-  sleep 1
+players=(anna bert)
+for i in 0 1; do
+  win="$(xdotool search --pid "${games[i]}" --name '^  Quilvane$' | head -n 1)"
+  [ -n "$win" ] || fail "no window of ${players[i]}'s game"
+  # Side by side on the screen, the one played on top.
+  xdotool windowmove "$win" $((i * 640)) 0 windowraise "$win"
+  bash "$root/tests/packaging/save-options.sh" "$chroot/home/${players[i]}/.config/quilvane/quilvane.cfg" \
+    /usr/share/quilvane/puzzles.txt 2 "$xclose" "$win"
 done
-"$xclose" "Quilvane" wait 0 2>/dev/null && fail "a game shows a message"
 for pid in "${games[@]}"; do
   "$xclose" "  Quilvane" close 5 || true
   for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -171,15 +179,13 @@ for pid in "${games[@]}"; do
 done
 x_outside
 echo "screenshot: $shot_dir/clean-install-screenshot.png"
-for player in anna bert; do
-  bash "$root/tests/packaging/config-names.sh" "$chroot/home/$player/.config/quilvane/quilvane.cfg" \
-    /usr/share/quilvane/puzzles.txt 2
+for player in "${players[@]}"; do
   echo "$player's files: $(cd "$chroot/home/$player" && find . -type f | sort | tr '\n' ' ')"
 done
 written="$(find "$chroot/usr" -newer "$chroot/tmp/installed" -type f)"
 [ -z "$written" ] || fail "the game wrote under /usr: $written"
 
-echo "== apt-get remove quilvane, then purge"
+echo "== apt-get remove quilvane; install again and apt-get purge quilvane"
 left_of() {
   local f left=""
   for f in "$@"; do
@@ -192,11 +198,17 @@ in_chroot apt-get "${apt_opts[@]}" remove -y -qq quilvane > "$chroot/tmp/remove.
 # shellcheck disable=SC2086 # one path a word
 left="$(left_of $files)"
 [ -z "$left" ] || fail "left after remove:$left"
+in_chroot dpkg-query -W quilvane > /dev/null 2>&1 &&
+  fail "dpkg still knows quilvane after remove (the package has no configuration files)"
+# Installed again, then purged straight away.
+in_chroot apt-get "${apt_opts[@]}" install -y -qq "/tmp/$name" > "$chroot/tmp/install.log" 2>&1 ||
+  { tail -n 30 "$chroot/tmp/install.log"; fail "apt-get install, again"; }
 in_chroot apt-get "${apt_opts[@]}" purge -y -qq quilvane > "$chroot/tmp/purge.log" 2>&1 ||
   { cat "$chroot/tmp/purge.log"; fail "apt-get purge"; }
 in_chroot dpkg-query -W quilvane > /dev/null 2>&1 && fail "quilvane still known to dpkg"
-left=""
-for d in /usr/share/quilvane /usr/share/doc/quilvane /usr/games/quilvane /usr/games/qvtool; do
+# shellcheck disable=SC2086 # one path a word
+left="$(left_of $files)"
+for d in /usr/share/quilvane /usr/share/doc/quilvane; do
   if [ -e "$chroot$d" ]; then left+=" $d"; fi
 done
 [ -z "$left" ] || fail "left after purge:$left"
