@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle generation speed: one puzzle per board size with the indexed and
 // the plain inside check, the same against the Python model of the
 // algorithm, one puzzle per size with a 100,000-word dictionary, a batch of

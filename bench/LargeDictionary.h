@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 100,000-word dictionary of the large-dictionary speed and memory
 // figures, made from the system word lists: their words of 3 to 6 letters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the large benchmark dictionary and its made-up meanings file:
 //   bench_make_large_dictionary DICT MEANINGS
 // (used by bench/memory.sh, so that the memory figure and the speed figures

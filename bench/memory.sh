@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory of `qvtool generate` at the default job count (one per core)
 # with the 100,000-word dictionary of bench/LargeDictionary.h, measured with
 # /usr/bin/time -v. The goal is a peak below 80 MB.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package's changelog, in Debian's format, installed as
 # share/doc/quilvane/changelog.gz, and its maintainer (cmake/Maintainer.cmake):
 # QV_DEB_MAINTAINER ("Name <address>") when given at configure time, else

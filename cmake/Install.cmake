@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation, in Debian's layout: `cmake --install build --prefix P` gives
 #   P/games/quilvane, qvtool       the programs
 #   P/share/quilvane/              every data file the build put into

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who maintains the Debian package: the person who makes it, as Debian's
 # own tools (dch, dh_make) take them from the environment, DEBFULLNAME and
 # DEBEMAIL (or NAME and EMAIL; DEBEMAIL may be "Name <address>"). The

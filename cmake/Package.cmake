@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder (tools/package.sh
 # makes it from a build of its own) gives quilvane_<version>_<arch>.deb from
 # the install rules, installing under /usr. Its library dependencies come

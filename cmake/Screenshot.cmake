@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screenshot of the game for software centres, taken by the build: the
 # real game in a real X window (Xvfb) from a copy of the program's folder,
 # showing the first readymade puzzle, saved as build/desktop/screenshot.png.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes Quilvane's Debian package, build-deb/quilvane_<version>_<arch>.deb:
 # installs what making it needs (and no test tools), builds the programs
 # and their data alone (no tests, no benchmarks) in build-deb/ with

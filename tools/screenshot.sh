@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshot of the game for software centres: the real game in a
 # real X window (Xvfb), started from a copy of the program's folder BIN
 # with a home of its own, once its board shows the first readymade puzzle.

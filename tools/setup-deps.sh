@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quilvane needs to build, test and run: every
 # program the build, the package and the tests call. With --package, only
 # what making the Debian package needs (tools/package.sh): no test tools.

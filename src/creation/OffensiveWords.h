@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words the game never ships: every lemma WordNet marks as offensive
 // (obscenity or vulgarism, disparagement, ethnic slur) and the words of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WordNet's licence notice, which goes beside the data derived from it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The range of puzzles to print, as the player types it ("5-10"), and the
 // ten-digit form in which the print window hands it on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the programs read their data and write their own files between
 // runs, decided from where the programs live.

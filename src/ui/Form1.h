@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board, the clue panel, the buttons and menus, and the
 // game state for the whole run. Handlers are thin: they call the logic and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle files: opening, stepping, the recent-files menu, saving and the
 // shuffled copy.
 #include <QAction>

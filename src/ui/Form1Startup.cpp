@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, configuration and shutdown of the main window.
 #include <QAction>
 #include <QApplication>

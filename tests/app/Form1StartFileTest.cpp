@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle file named on the game's command line (as a file manager
 // starts it, Exec=quilvane %f): opened at start-up in place of the
 // remembered one, and added to the recent files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window writes. An installed game's folder cannot be
 // written by its players: the configuration, the kept progress, the
 // temporary puzzle, shuffled copies of its own puzzles and the batch go to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line, through the real program: help and version
 // answered without a window system (none is reachable here), bad usage
 // said with status 2 before any window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window with the shipped help page (and without it), and the
 // about window: its text, colours and the ways it closes.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool's export commands run as a real program: the PDF, the picture and
 // the clue file they write are the game's own, and their exit statuses.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool installed as Debian lays it out: the program in <prefix>/games,
 // the game's data in <prefix>/share/quilvane, which it reads and never
 // writes; what it writes goes to the user's data folder, root's too. And

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line companion run as a real program: its output, the files
 // it writes and its exit status.
 #include <gtest/gtest.h>

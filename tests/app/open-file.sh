@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game started with a puzzle file on its command line, as a file manager
 # starts it (Exec=quilvane %f), in a real X window under Xvfb: it shows that
 # file's first puzzle on its board, not the remembered or shipped puzzles,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game in a real X window under Xvfb, from a copy of the
 # program's folder (a test never writes into the program's folder): waits
 # for it to open, lets the start-up finish, saves a screenshot, closes it by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print range the player types: its messages, how numbers are read,
 // and the ten-digit tag that hands an accepted range on.
 #include "files/PrintRange.h"

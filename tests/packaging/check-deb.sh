@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the existing build with cpack and checks it:
 # its file list in Debian's layout (programs in /usr/games, data in
 # /usr/share/quilvane, manual pages, documentation, desktop entry, icons,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix with `cmake --install` and checks
 # the tree in Debian's layout: the programs in games, their data in
 # share/quilvane, the manual pages (man --warnings finds nothing to say);

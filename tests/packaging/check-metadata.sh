@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and validates the desktop
 # entry, the AppStream metainfo, the icons and the puzzle files' MIME type
 # there, each with the desktop's own tools: desktop-file-validate,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the programs write: beside themselves in a program folder that can
 // be written, in the user's own folders when it is read-only.
 #include "platform/UserFolders.h"

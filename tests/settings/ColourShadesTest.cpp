@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picker's arithmetic: shades towards black and white, the
 // classic palette and where its boxes stand.
 #include <gtest/gtest.h>

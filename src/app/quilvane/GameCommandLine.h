@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command line: quilvane [OPTION]... [FILE]. Help and version
 // are answered before any window system is started; the puzzle file named

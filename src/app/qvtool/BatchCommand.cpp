@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool batch: appends 2000 puzzles of size 17 to puz-18sepsize17D.txt in
 // the program's folder (in the user's data folder when the program's folder
 // is read-only, as the game does), made from english3.txt and mean3456.txt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool build-data: derives the game's word data at build time.
 //
 // From the English word list, the WordNet database and the project's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool check IN OUT: reads every line of a puzzle file with the game's own
 // record reader and appends each sound record, in the game's own written
 // form, to OUT.

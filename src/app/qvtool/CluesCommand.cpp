@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool clues FILE N --out OUT.txt [--meanings FILE]: the clue text file
 // of puzzle N, as the game's "Clues to File" writes it.
 #include <cstdio>

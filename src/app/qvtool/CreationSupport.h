@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the puzzle-making subcommands share: the program's folder, loading
 // the word stores, progress on stderr and writing record lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What qvtool says about the files it is given, before it works on them:
 // each problem in words of its own, "qvtool COMMAND: ..." on stderr.

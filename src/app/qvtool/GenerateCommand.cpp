@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool generate --size N [--count K] [--dict FILE] [--meanings FILE]
 //                 [--seed S] [--jobs J] [--out FILE]
 // Makes K puzzles of board size N and appends their records to FILE, or

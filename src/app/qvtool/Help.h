@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // qvtool's help: the list of commands, each with its synopsis, a one-line
 // summary and its full help, and the texts made from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every qvtool command refuses to write into a file it reads: a command that
 // appends to its own input would read what it appends and never end.

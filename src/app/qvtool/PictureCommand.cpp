@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool picture FILE N [--solution] --png OUT.png: the picture the game
 // copies to the clipboard for puzzle N, as a PNG file.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool print FILE [--range A-B] --pdf OUT.pdf: the puzzles of a puzzle
 // file as the game prints them, one page per puzzle with its solution, in
 // a PDF file.

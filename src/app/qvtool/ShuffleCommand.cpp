@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool shuffle FILE: the game's "Randomize" tool from the command line.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a PDF printer, read back with poppler's tools: pages,
 // banners and the clue sheet.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picker under real mouse events: picks from the palette and
 // from the strips, the bars, and what SelColor reports.
 #include <gtest/gtest.h>
