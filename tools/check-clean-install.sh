@@ -42,7 +42,9 @@ chmod 755 "$chroot"  # the root folder of the system inside
 display=""
 xpid=""
 mounts=()
+wmpid=""
 cleanup() {
+  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
   # Whatever still runs inside (a game, a test) goes first.
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do
@@ -76,6 +78,9 @@ while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do dis
 Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp > /dev/null 2>&1 & xpid=$!
 for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
+# A window manager, which gives the keyboard to the window played in.
+openbox --sm-disable > /dev/null 2>&1 & wmpid=$!
+"$xclose" "" wm 20 || fail "no window manager on :$display"
 # The display's socket inside, while a game of this display runs there (the
 # tests' own displays inside must not meet this machine's sockets).
 x_inside() { mount_in /tmp/.X11-unix /tmp/.X11-unix --bind; }
@@ -163,8 +168,9 @@ players=(anna bert)
 for i in 0 1; do
   win="$(xdotool search --pid "${games[i]}" --name '^  Quilvane$' | head -n 1)"
   [ -n "$win" ] || fail "no window of ${players[i]}'s game"
-  # Side by side on the screen, the one played on top.
-  xdotool windowmove "$win" $((i * 640)) 0 windowraise "$win"
+  # Side by side on the screen, the one played in active.
+  xdotool windowmove "$win" $((i * 640)) 0
+  xdotool windowactivate --sync "$win"
   bash "$root/tests/packaging/save-options.sh" "$chroot/home/${players[i]}/.config/quilvane/quilvane.cfg" \
     /usr/share/quilvane/puzzles.txt 2 "$xclose" "$win"
 done
