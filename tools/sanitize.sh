@@ -6,6 +6,8 @@
 # any report there fails the run, even one from a program whose test did
 # not notice it. Leaks in Qt's and the system's own libraries are
 # suppressed by tests/sanitizer/lsan.supp, nothing else.
+#
+#   bash tools/sanitize.sh [--build-only]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
@@ -24,7 +26,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 cmake --build "$build" -j"$(nproc)"
 status=0
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure --timeout 900) || status=$?
+if [ "${1:-}" != "--build-only" ]; then
+  (cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure --timeout 900) || status=$?
+fi
 if [ -n "$(ls -A "$reports")" ]; then
   echo "sanitize.sh: sanitizer reports:" >&2
   for f in "$reports"/*; do

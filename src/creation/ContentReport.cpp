@@ -23,7 +23,7 @@ std::string Grouped(long n) {
 
 }  // namespace
 
-std::vector<std::string> ContentReport(const WordData& data) {
+std::vector<std::string> ContentReport(const WordData& data, const std::string& publicListName) {
   std::map<size_t, long> byLength;
   for (const auto& w : data.words) ++byLength[w.size()];
   std::string lengths;
@@ -53,15 +53,35 @@ std::vector<std::string> ContentReport(const WordData& data) {
   const long median = counts.empty() ? 0 : counts[counts.size() / 2];
 
   const WordDataCounts& c = data.counts;
+  std::string bySource;
+  for (int s = 0; s < kExclusionSourceCount; ++s) {
+    const auto source = static_cast<ExclusionSource>(s);
+    const std::string name = source == ExclusionSource::PublicList && !publicListName.empty()
+                                 ? publicListName
+                                 : ExclusionSourceName(source);
+    if (!bySource.empty()) bySource += ", ";
+    bySource += name + " " + Grouped(c.bySource[static_cast<size_t>(s)]);
+  }
+  std::string common;
+  for (const auto& d : c.mostCommonDropped) {
+    if (!common.empty()) common += ", ";
+    std::string upper = d.word;
+    for (char& ch : upper) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    common += upper + " " + Grouped(d.tagCount);
+  }
   return {
       "words: " + Grouped(static_cast<long>(data.words.size())) + " (" + lengths + ")",
       "clue lines: " + Grouped(static_cast<long>(data.meanings.size())) + "; clues per word: min " +
           NumText(low) + ", median " + NumText(median) + ", max " + NumText(high),
       "longest clue (" + NumText(static_cast<long>(longestLength)) + " characters): " + longest,
-      "words left out as offensive: " + Grouped(c.offensiveWords),
+      "words left out as offensive: " + Grouped(c.offensiveWords) + "; kept by the decision table: " +
+          Grouped(c.keptByTable),
+      "left out by source (a word may have several): " + bySource,
+      "most common words left out (tag count): " + (common.empty() ? std::string("none") : common),
+      "words left without a fair clue: " + Grouped(c.withoutFairClue),
       "clues left out: " + Grouped(c.clues.givingAway) + " giving the answer away, " +
           Grouped(c.clues.tooLong) + " too long, " + Grouped(c.clues.offensive) +
-          " with an offensive word",
+          " of a crude sense",
   };
 }
 

@@ -7,6 +7,7 @@
 #include "creation/ClueRules.h"
 #include "creation/OffensiveWords.h"
 #include "creation/WordDataText.h"
+#include "creation/WordFrequency.h"
 
 namespace qv {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using wordtext::AllSmallLetters;
 using wordtext::EndsWith;
 using wordtext::IsSmallLetter;
+using wordtext::LetterRuns;
 using wordtext::LowerAscii;
 using wordtext::UpperAscii;
 
@@ -109,23 +111,6 @@ const char* ExceptionTag(WordClass wordClass, std::string_view form) {
   return EndsWith(form, "st") ? kSuperlativeTag : kComparativeTag;
 }
 
-// The letters of a text, lower-cased, split into words at every non-letter.
-std::vector<std::string> LetterRuns(std::string_view text) {
-  std::vector<std::string> runs;
-  std::string run;
-  for (char c : text) {
-    const char lower = LowerAscii(c);
-    if (IsSmallLetter(lower)) {
-      run += lower;
-    } else if (!run.empty()) {
-      runs.push_back(std::move(run));
-      run.clear();
-    }
-  }
-  if (!run.empty()) runs.push_back(std::move(run));
-  return runs;
-}
-
 }  // namespace
 
 bool IsCandidateWord(const std::string& line) {
@@ -202,15 +187,19 @@ bool ClueRevealsWord(const std::string& clue, const std::string& stem,
   return ClueNamesAny(clue, forms);
 }
 
-std::vector<BaseForm> BaseForms(const WordNetLexicon& lexicon, const std::string& word) {
+std::vector<BaseForm> BaseForms(const WordNetLexicon& lexicon, const std::string& word,
+                                bool withMarked) {
   std::vector<BaseForm> found;
   for (const WordClass wordClass : kClasses) {
     const auto& definitions = lexicon.definitions[Slot(wordClass)];
+    const auto& marked = lexicon.markedSenses[Slot(wordClass)];
     const size_t minRuleBase =
         wordClass == WordClass::Verb ? kMinRuleVerbBaseLength : kMinRuleBaseLength;
     auto consider = [&](std::string base, const char* tag) {
       if (base.empty() || base == word) return;
-      if (definitions.find(base) == definitions.end()) return;
+      if (definitions.find(base) == definitions.end() &&
+          (!withMarked || marked.find(base) == marked.end()))
+        return;
       for (const auto& f : found)
         if (f.wordClass == wordClass && f.base == base) return;
       found.push_back({wordClass, std::move(base), tag});
@@ -241,11 +230,15 @@ struct RankedClue {
   int slot;
 };
 
-// The clue of a sense, counted in `counts` and left out ("") when it does
-// not fit, gives an answer away or holds an offensive word.
+// The clue of a sense, counted in `counts` and left out ("") when the
+// sense is crude, or the clue does not fit or gives an answer away.
 std::string FairClue(const Sense& sense, const std::string& tag, const WordNetLexicon& lexicon,
                      const std::vector<const std::string*>& answers,
                      const OffensiveWords* offensive, ClueCounts& counts) {
+  if (offensive && offensive->SenseIsCrude(sense)) {
+    ++counts.offensive;
+    return std::string();
+  }
   std::vector<std::string> parts;
   for (const auto& part : sense.parts) parts.push_back(PlainQuotes(part));
   std::string clue = FitClue(tag, parts);
@@ -258,10 +251,6 @@ std::string FairClue(const Sense& sense, const std::string& tag, const WordNetLe
       ++counts.givingAway;
       return std::string();
     }
-  if (offensive && offensive->ClueIsOffensive(clue)) {
-    ++counts.offensive;
-    return std::string();
-  }
   return clue;
 }
 
@@ -316,25 +305,47 @@ std::vector<std::string> CluesForWord(const WordNetLexicon& lexicon, const std::
 
 WordData DeriveWordData(const std::vector<std::string>& wordListLines,
                         const WordNetLexicon& lexicon) {
-  return DeriveWordData(wordListLines, lexicon, {});
+  return DeriveWordData(wordListLines, lexicon, ExclusionLists{});
 }
 
 WordData DeriveWordData(const std::vector<std::string>& wordListLines, const WordNetLexicon& lexicon,
                         const std::vector<std::string>& ownOffensiveList) {
+  ExclusionLists lists;
+  lists.ownList = ownOffensiveList;
+  return DeriveWordData(wordListLines, lexicon, lists);
+}
+
+WordData DeriveWordData(const std::vector<std::string>& wordListLines, const WordNetLexicon& lexicon,
+                        const ExclusionLists& lists) {
   WordData data;
-  const OffensiveWords offensive(lexicon, ownOffensiveList);
+  WordDataCounts& counts = data.counts;
+  const OffensiveWords offensive(lexicon, lists);
+  std::vector<DroppedWord> dropped;
   for (const auto& word : CandidateWords(wordListLines)) {
-    if (offensive.IsOffensive(word)) {
-      ++data.counts.offensiveWords;
+    const Verdict verdict = offensive.Judge(word);
+    if (verdict.keptByTable) ++counts.keptByTable;
+    if (verdict.excluded) {
+      ++counts.offensiveWords;
+      for (int s = 0; s < kExclusionSourceCount; ++s)
+        if (verdict.Has(static_cast<ExclusionSource>(s))) ++counts.bySource[static_cast<size_t>(s)];
+      if (IsWordNetLemma(lexicon, word)) dropped.push_back({word, TagCountOf(lexicon, word)});
       continue;
     }
-    const auto clues = CluesForWord(lexicon, word, &offensive, data.counts.clues);
-    if (clues.empty()) continue;
+    const auto clues = CluesForWord(lexicon, word, &offensive, counts.clues);
+    if (clues.empty()) {
+      if (IsWordNetLemma(lexicon, word) || !BaseForms(lexicon, word).empty()) ++counts.withoutFairClue;
+      continue;
+    }
     std::string upper;
     for (char c : word) upper += UpperAscii(c);
     for (const auto& clue : clues) data.meanings.push_back(upper + ":" + clue);
     data.words.push_back(std::move(upper));
   }
+  std::stable_sort(dropped.begin(), dropped.end(), [](const DroppedWord& a, const DroppedWord& b) {
+    return a.tagCount > b.tagCount;
+  });
+  if (dropped.size() > kMostCommonDropped) dropped.resize(kMostCommonDropped);
+  counts.mostCommonDropped = std::move(dropped);
   std::sort(data.words.begin(), data.words.end());
   std::sort(data.meanings.begin(), data.meanings.end());
   return data;

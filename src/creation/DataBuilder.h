@@ -27,12 +27,14 @@
 // has never tagged count only when no tagged sense gives a clue. A word
 // left without clues is not part of the data.
 //
-// Offensive words (OffensiveWords.h) are left out, and so are clues that
-// hold a word of the own list.
+// Offensive words (OffensiveWords.h) are left out, and so are the senses
+// whose definition holds one of its clue words.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "creation/OffensiveWords.h"
 #include "creation/WordNetLexicon.h"
 
 namespace qv {
@@ -67,17 +69,18 @@ struct BaseForm {
 // The base forms of word (lower case) that the lexicon defines, for every
 // class: exception-list bases first, then those of the suffix rules, each
 // base once per class. A suffix rule's base needs 3 letters (2 for a verb);
-// the word itself is never its own base.
-std::vector<BaseForm> BaseForms(const WordNetLexicon& lexicon, const std::string& word);
+// the word itself is never its own base. With withMarked, a lemma that has
+// only marked senses counts as defined too.
+std::vector<BaseForm> BaseForms(const WordNetLexicon& lexicon, const std::string& word,
+                                bool withMarked = false);
 
 // Clues left out, by reason.
 struct ClueCounts {
   long givingAway = 0;  // the answer, a stem or an inflection of it
   long tooLong = 0;     // not even the first definition part fits
-  long offensive = 0;   // holds a word of the own offensive list
+  long offensive = 0;   // its sense's definition holds a clue word of OffensiveWords
 };
 
-class OffensiveWords;
 
 // The clues of word (lower case), sorted, each once: from its own senses
 // when the lexicon lists the word, otherwise from the senses of its base
@@ -87,10 +90,29 @@ std::vector<std::string> CluesForWord(const WordNetLexicon& lexicon, const std::
 std::vector<std::string> CluesForWord(const WordNetLexicon& lexicon, const std::string& word,
                                       const OffensiveWords* offensive, ClueCounts& counts);
 
+// A word left out, with the tag counts of its senses added up (TagCountOf).
+struct DroppedWord {
+  std::string word;
+  long tagCount = 0;
+
+  bool operator==(const DroppedWord&) const = default;
+};
+
+// How many of the most common words left out the counts keep.
+inline constexpr size_t kMostCommonDropped = 10;
+
 // What the derivation left out.
 struct WordDataCounts {
   long offensiveWords = 0;  // candidate words left out as offensive
-  ClueCounts clues;         // clues left out of the other words
+  // Per ExclusionSource: the candidate words it leaves out (a word may be
+  // left out by several).
+  std::array<long, kExclusionSourceCount> bySource{};
+  long keptByTable = 0;     // candidate words a source leaves out and the table keeps
+  // The most common words left out (highest tag count first, then by the
+  // word): those WordNet lists, not the inflections that go with them.
+  std::vector<DroppedWord> mostCommonDropped;
+  long withoutFairClue = 0;  // candidate words WordNet defines, left without a fair clue
+  ClueCounts clues;          // clues left out of the other words
 };
 
 // The word list and meanings file lines, upper-case words.
@@ -106,5 +128,8 @@ WordData DeriveWordData(const std::vector<std::string>& wordListLines,
 // list (OwnWordList).
 WordData DeriveWordData(const std::vector<std::string>& wordListLines, const WordNetLexicon& lexicon,
                         const std::vector<std::string>& ownOffensiveList);
+// The same with every source of OffensiveWords.
+WordData DeriveWordData(const std::vector<std::string>& wordListLines, const WordNetLexicon& lexicon,
+                        const ExclusionLists& lists);
 
 }  // namespace qv

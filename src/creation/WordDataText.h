@@ -34,6 +34,24 @@ inline std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+// The words of a text: its runs of letters a-z, lower-cased, split at every
+// other character.
+inline std::vector<std::string> LetterRuns(std::string_view text) {
+  std::vector<std::string> runs;
+  std::string run;
+  for (const char c : text) {
+    const char lower = LowerAscii(c);
+    if (IsSmallLetter(lower)) {
+      run += lower;
+    } else if (!run.empty()) {
+      runs.push_back(std::move(run));
+      run.clear();
+    }
+  }
+  if (!run.empty()) runs.push_back(std::move(run));
+  return runs;
+}
+
 // The fields of a text separated by runs of blanks.
 inline std::vector<std::string_view> SplitBlanks(std::string_view text) {
   std::vector<std::string_view> fields;

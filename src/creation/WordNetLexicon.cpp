@@ -204,28 +204,42 @@ void NoteOffensiveUsages(WordNetLexicon& lexicon, const std::vector<std::string>
 void AddSynsetLines(WordNetLexicon& lexicon, WordClass wordClass,
                     const std::vector<std::string>& lines) {
   auto& definitions = lexicon.definitions[Slot(wordClass)];
+  auto& markedSenses = lexicon.markedSenses[Slot(wordClass)];
+  // The next number in file order of a lemma's senses, marked ones included.
+  auto nextNumber = [&](const std::string& lemma) {
+    size_t known = 0;
+    if (const auto it = definitions.find(lemma); it != definitions.end()) known += it->second.size();
+    if (const auto it = markedSenses.find(lemma); it != markedSenses.end()) known += it->second.size();
+    return static_cast<int>(known) + 1;
+  };
   SynsetLine synset;
   for (const auto& line : lines) {
     if (!SplitSynsetLine(line, synset)) continue;
+    Sense sense;
+    sense.parts = DefinitionParts(std::string(synset.gloss));
+    sense.offset = std::string(synset.fields[kOffsetField]);
     const std::vector<size_t> marked = OffensiveLemmas(synset, lexicon.offensiveUsages);
     if (!marked.empty()) {
-      for (const size_t i : marked)
-        if (AllSmallLetters(synset.lemmas[i])) lexicon.offensiveLemmas.emplace(synset.lemmas[i]);
+      for (const size_t i : marked) {
+        if (!AllSmallLetters(synset.lemmas[i])) continue;
+        const std::string lemma(synset.lemmas[i]);
+        lexicon.offensiveLemmas.insert(lemma);
+        sense.number = nextNumber(lemma);
+        markedSenses[lemma].push_back(sense);
+      }
       continue;
     }
     const bool numberSynset = std::any_of(synset.lemmas.begin(), synset.lemmas.end(), HasDigit);
-    Sense sense;
-    sense.parts = DefinitionParts(std::string(synset.gloss));
     if (sense.parts.empty()) continue;
-    sense.offset = std::string(synset.fields[kOffsetField]);
     for (const auto lemma : synset.lemmas) {
       if (!AllSmallLetters(lemma)) continue;
       if (numberSynset && IsRomanNumeralSpelling(lemma)) continue;
-      auto& senses = definitions[std::string(lemma)];
+      const std::string name(lemma);
+      sense.number = nextNumber(name);
+      auto& senses = definitions[name];
       if (std::any_of(senses.begin(), senses.end(),
                       [&](const Sense& s) { return s.parts == sense.parts; }))
         continue;
-      sense.number = static_cast<int>(senses.size()) + 1;
       senses.push_back(sense);
     }
   }
@@ -265,43 +279,70 @@ TagCounts ReadTagCounts(const std::vector<std::string>& cntlistLines) {
   return counts;
 }
 
+namespace {
+
+// The synsets of a lemma as one line of an index file lists them.
+struct IndexEntry {
+  std::string_view lemma;
+  std::vector<std::string_view> offsets;  // most frequent first
+  long taggedCount = 0;                   // how many of them were tagged
+};
+
+bool SplitIndexLine(const std::string& line, IndexEntry& entry) {
+  if (line.empty() || line.front() == ' ') return false;
+  const auto fields = SplitBlanks(line);
+  // lemma, class, synset count, pointer count, the pointers, sense count,
+  // tagged sense count, then the synsets.
+  if (fields.size() < 4) return false;
+  const long synsets = NumberField(fields[2], kDecimalBase);
+  const long pointerCount = NumberField(fields[3], kDecimalBase);
+  if (synsets <= 0 || pointerCount < 0) return false;
+  const size_t tagged = 4 + static_cast<size_t>(pointerCount) + 1;
+  const size_t first = tagged + 1;
+  if (fields.size() < first + static_cast<size_t>(synsets)) return false;
+  entry.lemma = fields[0];
+  entry.taggedCount = NumberField(fields[tagged], kDecimalBase);
+  entry.offsets.assign(fields.begin() + static_cast<long>(first),
+                       fields.begin() + static_cast<long>(first) + synsets);
+  return true;
+}
+
+// Puts the senses into the order of the index entry with the number and
+// tag count of their place in it; senses it does not list follow, untagged.
+void OrderSenses(std::vector<Sense>& senses, const IndexEntry& entry, int slot,
+                 const TagCounts& counts) {
+  std::vector<Sense> ordered;
+  for (size_t i = 0; i < entry.offsets.size(); ++i) {
+    const long n = static_cast<long>(i) + 1;
+    const auto sense = std::find_if(senses.begin(), senses.end(),
+                                    [&](const Sense& s) { return s.offset == entry.offsets[i]; });
+    if (sense == senses.end()) continue;
+    sense->number = static_cast<int>(n);
+    const auto count = counts.find(TagKey(entry.lemma, slot, n));
+    sense->tagCount = count != counts.end() ? count->second : (n <= entry.taggedCount ? 1 : 0);
+    ordered.push_back(std::move(*sense));
+    senses.erase(sense);
+  }
+  int next = static_cast<int>(entry.offsets.size());
+  for (Sense& rest : senses) {
+    rest.number = ++next;
+    rest.tagCount = 0;
+    ordered.push_back(std::move(rest));
+  }
+  senses = std::move(ordered);
+}
+
+}  // namespace
+
 void AddIndexLines(WordNetLexicon& lexicon, WordClass wordClass,
                    const std::vector<std::string>& lines, const TagCounts& counts) {
-  auto& definitions = lexicon.definitions[Slot(wordClass)];
+  IndexEntry entry;
   for (const auto& line : lines) {
-    if (line.empty() || line.front() == ' ') continue;
-    const auto fields = SplitBlanks(line);
-    // lemma, class, synset count, pointer count, the pointers, sense count,
-    // tagged sense count, then the synsets.
-    if (fields.size() < 4) continue;
-    const auto it = definitions.find(std::string(fields[0]));
-    if (it == definitions.end()) continue;
-    const long synsets = NumberField(fields[2], kDecimalBase);
-    const long pointerCount = NumberField(fields[3], kDecimalBase);
-    if (synsets <= 0 || pointerCount < 0) continue;
-    const size_t tagged = 4 + static_cast<size_t>(pointerCount) + 1;
-    const size_t first = tagged + 1;
-    if (fields.size() < first + static_cast<size_t>(synsets)) continue;
-    const long taggedCount = NumberField(fields[tagged], kDecimalBase);
-    std::vector<Sense>& senses = it->second;
-    std::vector<Sense> ordered;
-    for (long n = 1; n <= synsets; ++n) {
-      const std::string_view offset = fields[first + static_cast<size_t>(n - 1)];
-      const auto sense = std::find_if(senses.begin(), senses.end(),
-                                      [&](const Sense& s) { return s.offset == offset; });
-      if (sense == senses.end()) continue;
-      sense->number = static_cast<int>(n);
-      const auto count = counts.find(TagKey(fields[0], Slot(wordClass), n));
-      sense->tagCount = count != counts.end() ? count->second : (n <= taggedCount ? 1 : 0);
-      ordered.push_back(std::move(*sense));
-      senses.erase(sense);
-    }
-    for (Sense& rest : senses) {
-      rest.number = static_cast<int>(ordered.size()) + 1;
-      rest.tagCount = 0;
-      ordered.push_back(std::move(rest));
-    }
-    senses = std::move(ordered);
+    if (!SplitIndexLine(line, entry)) continue;
+    const std::string lemma(entry.lemma);
+    for (auto* senses : {&lexicon.definitions[Slot(wordClass)], &lexicon.markedSenses[Slot(wordClass)]})
+      if (const auto it = senses->find(lemma); it != senses->end())
+        OrderSenses(it->second, entry, Slot(wordClass), counts);
   }
 }
 

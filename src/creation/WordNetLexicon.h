@@ -47,6 +47,10 @@ struct WordNetLexicon {
   // Lemmas in small letters that such a pointer marks: every lemma of the
   // synset, or the one lemma a lexical pointer names.
   std::set<std::string> offensiveLemmas;
+  // Per class: lemma -> its marked senses, which give no clue but are
+  // numbered and counted like the others, so that the lemma's main sense
+  // can be told (see WordFrequency.h).
+  std::array<std::map<std::string, std::vector<Sense>>, kWordClassCount> markedSenses;
 };
 
 // The definition parts of a WordNet gloss: the ";"-separated parts that are
@@ -65,8 +69,10 @@ void NoteOffensiveUsages(WordNetLexicon& lexicon, const std::vector<std::string>
 // (starting with a blank) and malformed lines are skipped. A lemma counts
 // only when it is written in small letters a-z (adjective markers such as
 // "(a)" removed); a Roman numeral in a synset of numbers ("eighteen, 18,
-// xviii") does not, and a synset whose usage is offensive (see
-// NoteOffensiveUsages) adds nothing and marks its lemmas offensive.
+// xviii") does not. A synset whose usage is offensive (see
+// NoteOffensiveUsages) gives no definition to any of its lemmas; it marks
+// the lemmas its pointer names offensive and becomes one of their marked
+// senses.
 void AddSynsetLines(WordNetLexicon& lexicon, WordClass wordClass,
                     const std::vector<std::string>& lines);
 
@@ -76,11 +82,12 @@ void AddSynsetLines(WordNetLexicon& lexicon, WordClass wordClass,
 using TagCounts = std::unordered_map<std::string, int>;
 TagCounts ReadTagCounts(const std::vector<std::string>& cntlistLines);
 
-// Orders each lemma's senses of the class as the lines of its index file
-// list the synsets (most frequent first) and gives each its number and tag
-// count: from `counts` when it has the sense, else 1 for the senses the
-// index counts as tagged and 0 for the rest. Senses the index does not list
-// keep their order after the listed ones, untagged.
+// Orders each lemma's senses of the class, the marked ones among them, as
+// the lines of its index file list the synsets (most frequent first) and
+// gives each its number and tag count: from `counts` when it has the sense,
+// else 1 for the senses the index counts as tagged and 0 for the rest.
+// Senses the index does not list keep their order after the listed ones,
+// untagged.
 void AddIndexLines(WordNetLexicon& lexicon, WordClass wordClass,
                    const std::vector<std::string>& lines, const TagCounts& counts);
 

@@ -120,6 +120,9 @@ class Form1 : public QMainWindow, private Feedback {
   // start-up opens it instead of the remembered one, at its first puzzle
   // (at the remembered puzzle when it is the remembered file).
   void OpenAtStart(const std::string& file) { startFile_ = file; }
+  // True while the window, newly shown, may still be fitted to its screen
+  // (once at once and once after the frame has settled).
+  bool FittingToScreen() const { return pendingScreenFits_ > 0; }
 
  signals:
   // Emitted once the deferred start-up step has finished.
@@ -272,6 +275,7 @@ class Form1 : public QMainWindow, private Feedback {
   int boardHex_ = 0;          // the hexagon whose outline is highlighted
   bool cluePageShown_ = false;
   bool firstShow_ = true;
+  int pendingScreenFits_ = 0;  // fits to the screen still to come after the first show
   QSize startClient_;         // the client size the window starts with
 
   std::unique_ptr<MsgForm> msgForm_;

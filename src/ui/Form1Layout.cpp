@@ -106,8 +106,13 @@ void Form1::showEvent(QShowEvent* event) {
   // was meant to have.
   const QSize delta = startClient_ - centralWidget()->size();
   if (!delta.isNull()) resize(size() + delta);
-  QTimer::singleShot(0, this, &Form1::FitToScreen);
-  QTimer::singleShot(kFrameSettleDelay, this, &Form1::FitToScreen);
+  pendingScreenFits_ = 2;
+  for (int delay : {0, kFrameSettleDelay}) {
+    QTimer::singleShot(delay, this, [this] {
+      FitToScreen();
+      --pendingScreenFits_;
+    });
+  }
 }
 
 }  // namespace qv

@@ -115,8 +115,8 @@ TEST_F(Form1ClueLinkTest, TheSelectedCellsHexagonHasItsTwoCluesHighlighted) {
 TEST_F(Form1ClueLinkTest, HiddenCluesAreScrolledIntoView) {
   StartIn("xp.col");
   // A short window, whose clue viewport shows a few clues only.
-  window->resize(window->width(), 100);
-  QApplication::processEvents();
+  WaitForScreenFit();
+  ResizeWindow(QSize(window->width(), 100));
   ASSERT_EQ(Page()->y(), 0);
   ASSERT_FALSE(InView(43));
   ASSERT_FALSE(InView(44));
@@ -135,8 +135,7 @@ TEST_F(Form1ClueLinkTest, HiddenCluesAreScrolledIntoView) {
   EXPECT_TRUE(InView(2));
   EXPECT_FALSE(InView(44));
   // In a window tall enough, both clues of a hexagon come into view together.
-  window->resize(window->width(), 900);
-  QApplication::processEvents();
+  ResizeWindow(QSize(window->width(), 900));
   Hover(CellOf(22).first, CellOf(22).second);
   EXPECT_TRUE(InView(43) && InView(44));
 }

@@ -383,7 +383,6 @@ TEST_F(Form1FilesTest, MissingMeaningsFileIsReportedOnce) {
   EXPECT_EQ(Text("Label1"), "p# 1 of 3");
   // Told once: stepping on shows no box again.
   Click("cmdarrow2");
-  QApplication::processEvents();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Text("Label1"), "p# 2 of 3");
 }

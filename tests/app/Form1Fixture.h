@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -92,6 +93,25 @@ class Form1Fixture : public ::testing::Test {
     }
     return {0, 0};
   }
+
+  // Waits until the newly shown window has had its fits to the screen, so
+  // that a resize of the test's own is not undone by one of them.
+  void WaitForScreenFit() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->FittingToScreen(); }, kWindowWaitMs));
+  }
+  // Resizes the window and waits for its client area to follow: the window
+  // system answers the resize, and the main window's layout then follows the
+  // client area, each in events of their own.
+  void ResizeWindow(QSize size) {
+    WaitForScreenFit();
+    const QSize frame = window->size() - window->centralWidget()->size();
+    const QSize want = size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize()) - frame;
+    window->resize(size);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->centralWidget()->size() == want; }, kWindowWaitMs))
+        << "client area " << window->centralWidget()->width() << "x" << window->centralWidget()->height()
+        << ", wanted " << want.width() << "x" << want.height();
+  }
+  static constexpr int kWindowWaitMs = 10000;
 
   void Press(const char* button, Qt::MouseButton b = Qt::LeftButton) {
     MousePress(Child<QWidget>(button), b);

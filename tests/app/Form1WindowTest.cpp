@@ -17,8 +17,8 @@ class Form1WindowTest : public Form1Fixture {
  protected:
   // Resizes the client area by (dw, dh) pixels, through the window.
   void Grow(int dw, int dh) {
-    window->resize(window->size() + QSize(dw, dh));
-    QApplication::processEvents();
+    WaitForScreenFit();
+    ResizeWindow(window->size() + QSize(dw, dh));
   }
   QSize Client() { return window->centralWidget()->size(); }
   QRect At(const char* name) { return Child<QWidget>(name)->geometry(); }
@@ -115,8 +115,7 @@ TEST_F(Form1WindowTest, ZoomWorksInTheLargerViewportAndAChosenZoomIsKept) {
 TEST_F(Form1WindowTest, TheSmallestWindowStillShowsEveryControl) {
   WritePuzzles(1);
   Start();
-  window->resize(100, 100);
-  QApplication::processEvents();
+  ResizeWindow(QSize(100, 100));
   const qv::MainDesign design(Tpp(), Tpp());
   EXPECT_EQ(Client(), design.MinimumClient());
   const QRect area = window->centralWidget()->rect();

@@ -89,7 +89,7 @@ TEST_F(HelpAboutTest, MissingHelpPageStillOpensTheWindowWithoutAMessage) {
                         other->close();
                       }});
   Trigger("mnuhelp");
-  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !titles.isEmpty(); }, 5000));
   EXPECT_EQ(titles, QStringList{"Quilvane Help"});
   EXPECT_TRUE(text.contains("not found")) << text.toStdString();
 }

@@ -13,12 +13,14 @@
 
 #include "common/TestFiles.h"
 #include "creation/TinyWordNet.h"
+#include "creation/WordDataClues.h"
 #include "platform/TextFile.h"
 
 namespace {
 
 using qv::WordClass;
 
+using qvtest::CluesOf;
 using qvtest::Synset;
 
 const char* const kDisparagement = "06717170";
@@ -94,15 +96,6 @@ class DataBuilderTinyWordNet : public ::testing::Test {
 
   void WriteLinesHere(const std::string& name, const std::vector<std::string>& lines) {
     qvtest::WriteLines(dir_.File(name), lines);
-  }
-
-  // Meaning lines of one word, without the key.
-  std::vector<std::string> CluesOf(const qv::WordData& data, const std::string& word) const {
-    std::vector<std::string> clues;
-    const std::string key = word + ":";
-    for (const auto& line : data.meanings)
-      if (line.compare(0, key.size(), key) == 0) clues.push_back(line.substr(key.size()));
-    return clues;
   }
 
   qvtest::TempDir dir_;

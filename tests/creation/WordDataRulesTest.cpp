@@ -13,12 +13,14 @@
 #include "creation/DataBuilder.h"
 #include "creation/OffensiveWords.h"
 #include "creation/TinyWordNet.h"
+#include "creation/WordDataClues.h"
 #include "creation/WordNetLexicon.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 using qvtest::IndexLine;
+using qvtest::CluesOf;
 using qvtest::Synset;
 using qvtest::TagCountLine;
 
@@ -119,13 +121,6 @@ class TinyLexicon : public ::testing::Test {
     ASSERT_TRUE(qv::ReadWordNet(dir_.Path(), lexicon_, &error)) << error;
   }
 
-  Strings CluesOf(const qv::WordData& data, const std::string& word) const {
-    Strings clues;
-    for (const auto& line : data.meanings)
-      if (line.rfind(word + ":", 0) == 0) clues.push_back(line.substr(word.size() + 1));
-    return clues;
-  }
-
   qvtest::TempDir dir_;
   qv::WordNetLexicon lexicon_;
 };
@@ -139,17 +134,21 @@ TEST_F(TinyLexicon, AWordWithAnOffensiveSenseIsLeftOutWithItsForms) {
         Synset('n', {"lamb", "pip"}, "a person easily deceived", "00000103", {slurOfSecond}),
         Synset('n', {"lamb"}, "young sheep", "00000104"),
         Synset('n', {"cup"}, "a small open container usually used for drinking", "00000105"),
-        Synset('n', {"jar"}, "a vessel usually of glass with a wide mouth; not for a crude drink", "00000106")},
+        Synset('n', {"jar"}, "a vessel usually of glass with a wide mouth", "00000106"),
+        Synset('n', {"jar"}, "a crude drink of spirits", "00000107")},
        {}, {}, {}, {});
   EXPECT_EQ(lexicon_.offensiveLemmas, (std::set<std::string>{"pip", "plug"}));
   const qv::WordData data = qv::DeriveWordData({"plug", "plugs", "pip", "pips", "lamb",
                                                 "cup", "cups", "jar"},
                                                lexicon_, qv::OwnWordList({"# comment", "", " Crude "}));
-  // PLUG goes with its forms although one of its senses is harmless; LAMB
+  // PLUG goes with its forms although one of its senses is harmless: with
+  // nothing tagged, its marked sense, the first, is its main one. LAMB
   // stays, with its other sense only (the marked synset gives no clue at
-  // all); a clue holding a word of the own list goes.
-  EXPECT_EQ(data.words, (Strings{"CUP", "CUPS", "LAMB"}));
+  // all); a sense whose definition holds a word of the own list gives no
+  // clue.
+  EXPECT_EQ(data.words, (Strings{"CUP", "CUPS", "JAR", "LAMB"}));
   EXPECT_EQ(CluesOf(data, "LAMB"), (Strings{"young sheep"}));
+  EXPECT_EQ(CluesOf(data, "JAR"), (Strings{"a vessel usually of glass with a wide mouth"}));
   EXPECT_EQ(data.counts.offensiveWords, 4);
   EXPECT_EQ(data.counts.clues.offensive, 1);
   for (const auto& line : data.meanings) EXPECT_EQ(line.find("crude"), std::string::npos) << line;
@@ -204,13 +203,25 @@ TEST(ContentReport, SaysWhatTheDataHolds) {
   data.meanings = {"CAT:a cat clue", "CAT:another", "DOGS:x", "MOUSE:a somewhat longer clue",
                    "TIGERS:y", "TIGERS:z", "TIGERS:w", "YAK:v"};
   data.counts.offensiveWords = 1234;
+  data.counts.bySource = {1001, 2, 30, 400, 5000};
+  data.counts.keptByTable = 17;
+  data.counts.mostCommonDropped = {{"sex", 21}, {"butt", 8}};
+  data.counts.withoutFairClue = 691;
   data.counts.clues = {56, 7, 8};
   EXPECT_EQ(qv::ContentReport(data),
             (Strings{"words: 5 (3 letters 2, 4 letters 1, 5 letters 1, 6 letters 1)",
                      "clue lines: 8; clues per word: min 1, median 1, max 3",
                      "longest clue (22 characters): MOUSE:a somewhat longer clue",
-                     "words left out as offensive: 1,234",
-                     "clues left out: 56 giving the answer away, 7 too long, 8 with an offensive word"}));
+                     "words left out as offensive: 1,234; kept by the decision table: 17",
+                     "left out by source (a word may have several): WordNet's usage marks 1,001, main "
+                     "sense defined crudely 2, public list 30, own list 400, decision table 5,000",
+                     "most common words left out (tag count): SEX 21, BUTT 8",
+                     "words left without a fair clue: 691",
+                     "clues left out: 56 giving the answer away, 7 too long, 8 of a crude sense"}));
+  data.counts.mostCommonDropped.clear();
+  EXPECT_NE(qv::ContentReport(data, "naughty-words 1.2.0")[4].find(", naughty-words 1.2.0 30, "),
+            std::string::npos);
+  EXPECT_EQ(qv::ContentReport(data)[5], "most common words left out (tag count): none");
 }
 
 }  // namespace

@@ -129,11 +129,12 @@ zcat "$work/root/usr/share/doc/quilvane/changelog.gz" > "$work/changelog"
 copyright="$work/root/usr/share/doc/quilvane/copyright"
 head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "copyright file not machine-readable"
-for licence in GPL-3.0-or-later SCOWL WordNet-3.0; do
+for licence in GPL-3.0-or-later SCOWL WordNet-3.0 CC-BY-4.0; do
   grep -q "^License: $licence\$" "$copyright" || fail "no licence paragraph $licence"
 done
 # Notices and documents in UTF-8.
 for f in "$copyright" "$work/changelog" "$work/root/usr/share/quilvane/WORDNET-LICENSE.txt" \
+         "$work/root/usr/share/quilvane/NAUGHTY-WORDS-LICENSE.txt" \
          "$work/root/usr/share/quilvane/quilvane.htm"; do
   iconv -f UTF-8 -t UTF-8 "$f" > /dev/null || fail "$f is not UTF-8"
 done

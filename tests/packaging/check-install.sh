@@ -31,8 +31,9 @@ for p in quilvane qvtool; do
   [ "$said" = "$p $version" ] || fail "$p --version said '$said', expected '$p $version'"
 done
 [ ! -e "$prefix/bin" ] && [ ! -e "$prefix/lib" ] || fail "files outside Debian's layout: $(ls "$prefix")"
-for f in english3.txt mean3456.txt puzzles.txt WORDNET-LICENSE.txt all.col quilvane.htm \
-         help/board-new.png help/icon-open.png; do
+for f in english3.txt mean3456.txt puzzles.txt WORDNET-LICENSE.txt NAUGHTY-WORDS-LICENSE.txt \
+         wordlists/offensive-words.txt wordlists/naughty-words-en.txt wordlists/word-decisions.txt \
+         all.col quilvane.htm help/board-new.png help/icon-open.png; do
   [ -s "$app/$f" ] || fail "share/quilvane/$f missing or empty"
 done
 # The manual pages as man reads them: no warning from the formatter.
@@ -58,6 +59,11 @@ else
   done < "$work/commands"
   echo "qvtool.6 names every command and option: $(tr '\n' ' ' < "$work/commands")"
 fi
+# The installed qvtool derives the word data with the lists installed beside it.
+(cd / && "$prefix/games/qvtool" build-data --out "$work/data" --count-per-size 0) > "$work/build-data.log" 2>&1 ||
+  { cat "$work/build-data.log"; fail "the installed qvtool build-data failed"; }
+grep -q ", naughty-words 1.2.0 " "$work/build-data.log" || { cat "$work/build-data.log"; fail "build-data named no public list"; }
+[ -s "$work/data/english3.txt" ] || fail "the installed qvtool build-data wrote no english3.txt"
 
 # The player's side: an empty current folder, a home of their own, and the
 # helpers copied where that player can read them.

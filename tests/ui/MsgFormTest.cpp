@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <vector>
 
@@ -322,7 +323,7 @@ TEST(MsgForm, OpensCentredOverItsOwner) {
   QWidget owner;
   owner.setGeometry(100, 120, 800, 600);
   owner.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
   MsgForm box(&owner);
   QPoint centre;
   ModalAnswer answer({[&](QWidget* modal) {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool build-data: derives the game's word data at build time.
 //
-// From the English word list, the WordNet database and the project's own
-// list of offensive words it writes, into the program's folder or --out DIR,
-// the dictionary english3.txt, the meanings file mean3456.txt, WordNet's
-// licence WORDNET-LICENSE.txt and the readymade puzzle file puzzles.txt,
-// made by the game's own generator with fixed seeds, and prints a short
-// report of the content.
+// From the English word list, the WordNet database and the three lists of
+// words a family game leaves out (the project's own list, the pinned public
+// list and the reviewed decision table) it writes, into the program's
+// folder or --out DIR, the dictionary english3.txt, the meanings file
+// mean3456.txt, WordNet's licence WORDNET-LICENSE.txt and the readymade
+// puzzle file puzzles.txt, made by the game's own generator with fixed
+// seeds, and prints a short report of the content.
+//
+// The lists are named by the build; by default they are read from the
+// wordlists folder beside the program, never from a source tree.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -26,6 +30,7 @@
 #include "creation/MeaningLookup.h"
 #include "creation/OffensiveWords.h"
 #include "creation/ReadymadePuzzles.h"
+#include "creation/WordDecisions.h"
 #include "creation/WordNetLicence.h"
 #include "creation/WordStore.h"
 #include "platform/Feedback.h"
@@ -38,11 +43,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qvtool build-data [--out DIR] [--wamerican FILE] [--wordnet DIR]\n"
-    "                         [--offensive FILE] [--count-per-size N] [--jobs J]\n";
+    "                         [--offensive FILE] [--public-list FILE] [--decisions FILE]\n"
+    "                         [--count-per-size N] [--jobs J]\n";
 constexpr const char* kDefaultWordList = "/usr/share/dict/american-english";
 constexpr const char* kDefaultWordNet = "/usr/share/wordnet";
-// The project's own list, in its source folder.
-constexpr const char* kDefaultOffensive = QV_OFFENSIVE_WORDS;
+// The word lists' folder beside the program, and their names in it.
+constexpr const char* kWordListsFolder = "/wordlists/";
+constexpr const char* kOwnListName = "offensive-words.txt";
+constexpr const char* kPublicListName = "naughty-words-en.txt";
+constexpr const char* kDecisionsName = "word-decisions.txt";
 // Debian keeps the licence beside the package's documentation.
 constexpr const char* kCopyrightFromWordNet = "/../doc/wordnet-base/copyright";
 constexpr const char* kWordsName = "english3.txt";
@@ -59,7 +68,9 @@ struct Options {
   std::string out;
   std::string wordList = kDefaultWordList;
   std::string wordNet = kDefaultWordNet;
-  std::string offensive = kDefaultOffensive;
+  std::string offensive;
+  std::string publicList;
+  std::string decisions;
   long countPerSize = kDefaultCountPerSize;
   long jobs = 0;
 };
@@ -90,6 +101,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       options.wordNet = value;
     } else if (name == "--offensive") {
       options.offensive = value;
+    } else if (name == "--public-list") {
+      options.publicList = value;
+    } else if (name == "--decisions") {
+      options.decisions = value;
     } else if (name == "--count-per-size") {
       if (!qv::ParseInt32(value, options.countPerSize) || options.countPerSize < 0) {
         error = "--count-per-size needs a whole number of 0 or more";
@@ -114,6 +129,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     }
     options.out = DataFolder();
   }
+  // The lists with the game's data: beside the program in a build folder,
+  // in the installed data folder of an installed qvtool.
+  const std::string lists = DataFolder() + kWordListsFolder;
+  if (options.offensive.empty()) options.offensive = lists + kOwnListName;
+  if (options.publicList.empty()) options.publicList = lists + kPublicListName;
+  if (options.decisions.empty()) options.decisions = lists + kDecisionsName;
   if (options.jobs == 0)
     options.jobs = static_cast<long>(std::max(1u, std::thread::hardware_concurrency()));
   return true;
@@ -139,8 +160,19 @@ std::string MissingInput(const Options& options) {
     if (qv::FileLength(path) < 0)
       return "WordNet file " + path + " not found (Debian package wordnet-base)";
   }
-  if (qv::FileLength(options.offensive) < 0)
-    return "offensive word list " + options.offensive + " not found";
+  const struct {
+    const std::string& path;
+    const char* what;
+    const char* option;
+  } lists[] = {
+      {options.offensive, "own list of offensive words", "--offensive"},
+      {options.publicList, "public list of offensive words", "--public-list"},
+      {options.decisions, "decision table", "--decisions"},
+  };
+  for (const auto& list : lists)
+    if (qv::FileLength(list.path) < 0)
+      return std::string(list.what) + " " + list.path + " not found (name it with " + list.option +
+             " FILE)";
   return {};
 }
 
@@ -169,6 +201,25 @@ std::vector<std::string> WordNetLicence(const std::string& wordNet) {
   return notice;
 }
 
+// The own list, the public list and the decision table; false with a
+// message naming the file when one cannot be read or the table is malformed.
+bool ReadExclusionLists(const Options& options, qv::ExclusionLists& lists, std::string& publicListName,
+                        std::string& error) {
+  std::vector<std::string> own, pub, table;
+  if (!qv::ReadAllLines(options.offensive, own, &error) ||
+      !qv::ReadAllLines(options.publicList, pub, &error) ||
+      !qv::ReadAllLines(options.decisions, table, &error))
+    return false;
+  lists.ownList = qv::OwnWordList(own);
+  lists.publicList = qv::OwnWordList(pub);
+  publicListName = qv::WordListName(pub, std::filesystem::path(options.publicList).filename().string());
+  if (!qv::ParseWordDecisions(table, lists.decisions, &error)) {
+    error = "decision table " + options.decisions + ", " + error;
+    return false;
+  }
+  return true;
+}
+
 bool WriteOutput(const std::string& dir, const char* name, const std::vector<std::string>& lines) {
   std::string error;
   if (qv::WriteAllLinesAtomic(dir + "/" + name, lines, &error)) return true;
@@ -194,6 +245,8 @@ int RunBuildData(const std::vector<std::string>& args) {
   std::vector<std::string> inputs = WordNetFiles(options);
   inputs.push_back(options.wordList);
   inputs.push_back(options.offensive);
+  inputs.push_back(options.publicList);
+  inputs.push_back(options.decisions);
   for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName})
     if (!OutputIsNoInput(options.out + "/" + name, inputs, error)) {
       std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
@@ -201,9 +254,11 @@ int RunBuildData(const std::vector<std::string>& args) {
     }
   const Stopwatch total;
 
-  std::vector<std::string> wordList, offensiveLines;
+  std::vector<std::string> wordList;
+  qv::ExclusionLists lists;
+  std::string publicListName;
   if (!qv::ReadAllLines(options.wordList, wordList, &error) ||
-      !qv::ReadAllLines(options.offensive, offensiveLines, &error)) {
+      !ReadExclusionLists(options, lists, publicListName, error)) {
     std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
     return kExitFailed;
   }
@@ -218,8 +273,7 @@ int RunBuildData(const std::vector<std::string>& args) {
                  options.wordNet.c_str());
     return kExitFailed;
   }
-  const qv::WordData data =
-      qv::DeriveWordData(wordList, lexicon, qv::OwnWordList(offensiveLines));
+  const qv::WordData data = qv::DeriveWordData(wordList, lexicon, lists);
 
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
@@ -229,7 +283,7 @@ int RunBuildData(const std::vector<std::string>& args) {
     return kExitFailed;
   std::fprintf(stderr, "qvtool build-data: %zu words, %zu meaning lines (%.2f s)\n",
                data.words.size(), data.meanings.size(), total.Seconds());
-  for (const auto& line : qv::ContentReport(data))
+  for (const auto& line : qv::ContentReport(data, publicListName))
     std::fprintf(stderr, "qvtool build-data:   %s\n", line.c_str());
 
   // The puzzles come from the files just written, read the way the game reads them.

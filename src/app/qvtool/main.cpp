@@ -53,7 +53,7 @@ const qvtool::CommandHelp kCommands[] = {
      qvtool::RunShuffle},
     {"build-data",
      "build-data [--out DIR] [--wamerican FILE] [--wordnet DIR] [--offensive FILE]\n"
-     "[--count-per-size N] [--jobs J]",
+     "[--public-list FILE] [--decisions FILE] [--count-per-size N] [--jobs J]",
      "derive the word data and the readymade puzzles",
      "Derives english3.txt, mean3456.txt, WORDNET-LICENSE.txt and puzzles.txt and\n"
      "reports on them; the build runs this.\n"
@@ -62,7 +62,10 @@ const qvtool::CommandHelp kCommands[] = {
      "                       needed for an installed qvtool)\n"
      "  --wamerican FILE     the English word list (/usr/share/dict/american-english)\n"
      "  --wordnet DIR        the WordNet database (/usr/share/wordnet)\n"
-     "  --offensive FILE     the project's list of offensive words\n"
+     "  --offensive FILE     the project's own list of offensive words\n"
+     "  --public-list FILE   the pinned public list of offensive words\n"
+     "  --decisions FILE     the reviewed table of words the lists keep or drop\n"
+     "                       (the three lists: wordlists/ of the game's data)\n"
      "  --count-per-size N   readymade puzzles of each size (5000)\n"
      "  --jobs J             threads (one per core when not given)\n",
      qvtool::RunBuildData},

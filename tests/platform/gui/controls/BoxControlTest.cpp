@@ -65,7 +65,7 @@ class BoxControlTest : public ::testing::Test {
     button = new BoxControl(&host);
     button->setGeometry(20, 20, 80, 30);
     host.show();
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
     // The look of a button without the keyboard focus; the focus frame has
     // tests of its own.
     button->clearFocus();
@@ -422,8 +422,11 @@ TEST_F(BoxControlTest, AccessibleActionsClickWithTheLeftOrTheRightButton) {
   rec.events.clear();
   button->SetEnabled(false);
   actions->doAction(QAccessibleActionInterface::pressAction());
-  QTest::qWait(20);
-  EXPECT_TRUE(rec.events.empty()) << "disabled";
+  // Enabled again, a press arrives after anything the disabled one made.
+  button->SetEnabled(true);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(rec.events.size() >= 2u);
+  EXPECT_EQ(rec.events.size(), 2u) << "a disabled button was pressed";
 }
 
 TEST_F(BoxControlTest, HeldWithSpaceItIsPressedToAssistiveTechnology) {
