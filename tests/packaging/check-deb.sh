@@ -141,7 +141,11 @@ done
 
 # Hardened programs (Debian's build flags): read-only relocations bound at
 # start, position-independent, fortified calls.
-# (Each listing is read whole: grep -q would stop readelf half-way.)
+# (Each listing is read whole: grep -q would stop readelf half-way.) A
+# sanitizer build keeps flags of its own.
+if grep -qE '^QV_(SANITIZE|FUZZ):BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "SKIPPED the hardening check: a sanitizer build does not use Debian's build flags"
+else
 for p in quilvane qvtool; do
   elf="$work/root/usr/games/$p"
   readelf -lW "$elf" > "$work/elf"; grep -q GNU_RELRO "$work/elf" || fail "$p: no RELRO"
@@ -151,6 +155,7 @@ for p in quilvane qvtool; do
   readelf -sW --dyn-syms "$elf" > "$work/elf"; grep -qE '__[a-z]+_chk@' "$work/elf" || fail "$p: no fortified calls"
 done
 echo "hardened: RELRO, bound now, position-independent, fortified calls"
+fi
 
 # The same build packed again, later: the same bytes.
 sleep 1
