@@ -146,15 +146,15 @@ done
 if grep -qE '^QV_(SANITIZE|FUZZ):BOOL=ON' "$build/CMakeCache.txt"; then
   echo "SKIPPED the hardening check: a sanitizer build does not use Debian's build flags"
 else
-for p in quilvane qvtool; do
-  elf="$work/root/usr/games/$p"
-  readelf -lW "$elf" > "$work/elf"; grep -q GNU_RELRO "$work/elf" || fail "$p: no RELRO"
-  readelf -dW "$elf" > "$work/elf"; grep -qE 'BIND_NOW|FLAGS.*NOW' "$work/elf" || fail "$p: not bound now"
-  readelf -hW "$elf" > "$work/elf"; grep -q 'DYN (Position-Independent' "$work/elf" ||
-    fail "$p: not position-independent"
-  readelf -sW --dyn-syms "$elf" > "$work/elf"; grep -qE '__[a-z]+_chk@' "$work/elf" || fail "$p: no fortified calls"
-done
-echo "hardened: RELRO, bound now, position-independent, fortified calls"
+  for p in quilvane qvtool; do
+    elf="$work/root/usr/games/$p"
+    readelf -lW "$elf" > "$work/elf"; grep -q GNU_RELRO "$work/elf" || fail "$p: no RELRO"
+    readelf -dW "$elf" > "$work/elf"; grep -qE 'BIND_NOW|FLAGS.*NOW' "$work/elf" || fail "$p: not bound now"
+    readelf -hW "$elf" > "$work/elf"; grep -q 'DYN (Position-Independent' "$work/elf" ||
+      fail "$p: not position-independent"
+    readelf -sW --dyn-syms "$elf" > "$work/elf"; grep -qE '__[a-z]+_chk@' "$work/elf" || fail "$p: no fortified calls"
+  done
+  echo "hardened: RELRO, bound now, position-independent, fortified calls"
 fi
 
 # The same build packed again, later: the same bytes.
