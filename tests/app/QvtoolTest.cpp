@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "common/Commands.h"
@@ -187,7 +186,11 @@ TEST(Qvtool, CheckNamesAnOverLongLineAndCarriesOn) {
 
 TEST(Qvtool, AnEndlessStreamEndsWithMemoryToSpare) {
   qvtest::TempDir dir;
-  std::string command = "cat /dev/zero | " QV_BIN_DIR "/qvtool check /dev/stdin " + Quoted(dir.File("o.txt"));
+  // qvtool's own peak, as /usr/bin/time measures it: the children of this
+  // process would count the test program too (a forked child shares its
+  // pages until it runs another program).
+  std::string command = "cat /dev/zero | /usr/bin/time -f \"peak %M kB\" " QV_BIN_DIR
+                        "/qvtool check /dev/stdin " + Quoted(dir.File("o.txt"));
 #ifndef __SANITIZE_ADDRESS__
   // Should the reader ever keep the stream again, it fails here rather than
   // taking the machine's memory (the address sanitizer needs its own).
@@ -197,9 +200,9 @@ TEST(Qvtool, AnEndlessStreamEndsWithMemoryToSpare) {
   EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_NE(run.out.find("line 1 is longer than 268435456 bytes: not a text file"), std::string::npos)
       << run.out;
-  struct rusage usage {};
-  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-  EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "kB at most in any child";
+  const size_t at = run.out.find("peak ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_LT(std::stol(run.out.substr(at + 5)), 100 * 1024) << "kB at most in qvtool";
 }
 
 TEST(Qvtool, CommandsRefuseToWriteIntoTheirOwnInput) {
