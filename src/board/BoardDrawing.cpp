@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Contrast.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -114,9 +115,11 @@ void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardColou
     if (showAll == kShowAll || board.GivenCell[r][c] == 1) {
       letter = board.SolLetter[r][c];
       surface.SetPenColour(colours.Fixed);
+      surface.SetFontBold(true);
     } else if (board.UserLetter[r][c] != 0) {
       letter = board.UserLetter[r][c];
       surface.SetPenColour(colours.User);
+      surface.SetFontBold(false);
     }
     if (letter == 0) continue;
     const std::string text(1, letter);
@@ -148,7 +151,10 @@ BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board) {
   BoardFontSizes sizes;
   // Every slot has the same size; the narrow corner columns decide.
   const TwipsBox slot = PlacesInCell(board, board.HexRow[1], board.HexCol[1], 0, 0).letterSlot;
+  // Bold letters are the wider: they decide the size of both weights.
+  surface.SetFontBold(true);
   sizes.letters = FitFont(surface, Alphabet(), canvas, slot.width, slot.height, false);
+  surface.SetFontBold(false);
   std::vector<std::string> numbers;
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) numbers.push_back(NumText(h));
   double cx = 0, cy = 0, radius = 0;
@@ -159,6 +165,16 @@ BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board) {
                                             diameter, true);
   surface.SetFont(face, canvas);
   return sizes;
+}
+
+Colour BoardInk(Colour wanted, const BoardColours& colours) {
+  return ShadeForContrast(wanted, colours.Fill, kReadableContrast);
+}
+
+BoardColours ReadableOnFill(BoardColours colours) {
+  for (Colour* c : {&colours.Fixed, &colours.User, &colours.Grid, &colours.Border})
+    *c = BoardInk(*c, colours);
+  return colours;
 }
 
 void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
@@ -230,9 +246,11 @@ void DrawBoard(DrawSurface& surface, const BoardModel& board, const BoardGeometr
   const double canvas = surface.FontSize();
   const BoardFontSizes sizes = FitBoardFonts(surface, board);
   surface.SetFont(face, sizes.letters);
+  surface.SetFontBold(true);
   const InkBox band = InkUnion(surface, Alphabet());
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h)
     DrawLetters(surface, board, colours, h, showAll, band);
+  surface.SetFontBold(false);
   surface.SetFont(face, sizes.numbers);
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) DrawNumber(surface, board, colours, h);
   surface.SetFont(face, canvas);

@@ -33,6 +33,18 @@ struct BoardColours {
   Colour Background = Rgb(255, 255, 255);  // the canvas behind the hexagons
 };
 
+// A colour for anything drawn over the hexagon fill (letters, numbers,
+// lines, marks): `wanted` itself where it has at least 4.5:1 against
+// colours.Fill, else the same colour made darker (or, on a dark fill,
+// lighter) by as little as reaches that. New kinds of marks on the board
+// take their colour through this, so that they read on any fill.
+Colour BoardInk(Colour wanted, const BoardColours& colours);
+
+// The colours as the screen draws them: the given letters, the player's
+// letters, the grid and numbers and the hexagon border each through
+// BoardInk. The settings keep the colours the player chose.
+BoardColours ReadableOnFill(BoardColours colours);
+
 // Clears the surface and draws every hexagon outline.
 void DrawHexagons(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                   const BoardColours& colours);
@@ -55,7 +67,9 @@ void DrawHexagonHighlight(DrawSurface& surface, const BoardModel& board, const B
                           const BoardColours& colours, int h, Colour colour, int penWidth);
 
 // The whole board. showAll = 1 shows every solution letter; any other value
-// shows the given letters and the player's letters. Letters and numbers
+// shows the given letters and the player's letters. Given letters (and the
+// solution's) are bold, the player's regular, so that the two differ in
+// weight as well as in colour. Letters and numbers
 // stand where CellLayout places them, in the surface's current font when
 // they fit there, else in the largest size of that font that does: every
 // letter's ink within its slot, every number's ink within its disc. The

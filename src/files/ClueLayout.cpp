@@ -43,27 +43,31 @@ void FillBand(DrawSurface& page, double width, double top, double bottom, Colour
   page.Polygon({{left, y1}, {right, y1}, {right, y2}, {left, y2}});
 }
 
-// Prints one clue: its number label, then its wrapped lines beside it,
-// over a band when it is highlighted. Returns the y below its last line,
+// A clue's number label: "07. ".
+std::string NumberLabel(int number) { return TwoDigit(number) + ". "; }
+
+// Prints one clue: its number label, then its wrapped lines beside it at
+// the indent, over a band when it is highlighted (from its own top when it
+// stands right under a heading). Returns the y below its last line,
 // rounded, and adds its place to spans.
-long PrintClue(DrawSurface& page, int word, const std::string& clue, double pageWidth,
-               const ClueMarks* marks, std::vector<ClueSpan>* spans) {
-  const double wrapWidth = pageWidth - kClueRightReserve - kClueTextX;
+long PrintClue(DrawSurface& page, int word, const std::string& clue, double pageWidth, double indent,
+               bool underHeading, const ClueMarks* marks, std::vector<ClueSpan>* spans) {
+  const double wrapWidth = pageWidth - kClueRightReserve - indent;
   const int number = (word + 1) / 2;
   const long y = RoundHalfEven(page.CurrentY());
   const std::vector<std::string> lines = WrapText(clue, page, wrapWidth);
   const bool marked = marks && (marks->words[0] == word || marks->words[1] == word);
   if (marked) {
     const double top = static_cast<double>(y);
-    FillBand(page, pageWidth, top - kClueGap / 2, top + LinesHeight(page, lines) + kClueGap / 2,
-             marks->ground);
+    FillBand(page, pageWidth, underHeading ? top : top - kClueGap / 2,
+             top + LinesHeight(page, lines) + kClueGap / 2, marks->ground);
     page.SetPenColour(marks->text);
   }
   page.MoveTo(kClueNumberX, static_cast<double>(y));
-  page.Print(TwoDigit(number) + ". ");
+  page.Print(NumberLabel(number));
   page.SetCurrentY(static_cast<double>(y));  // the text starts on the label's line
   for (const auto& line : lines) {
-    page.SetCurrentX(kClueTextX);
+    page.SetCurrentX(indent);
     page.Print(line);
   }
   if (marked) page.SetPenColour(marks->plainText);
@@ -119,6 +123,12 @@ std::vector<std::string> WrapText(const std::string& text, const DrawSurface& su
   return lines;
 }
 
+double ClueTextIndent(const DrawSurface& page, int hexagons) {
+  double widest = 0;
+  for (int k = 1; k <= hexagons; ++k) widest = std::max(widest, page.TextWidth(NumberLabel(k)));
+  return std::max(kClueTextX, kClueNumberX + widest);
+}
+
 double ShowClues(DrawSurface& page, const BoardModel& board, double pageWidth,
                  const std::string& fontName, double fontSize, Colour background,
                  const ClueMarks* marks, std::vector<ClueSpan>* spans) {
@@ -127,16 +137,19 @@ double ShowClues(DrawSurface& page, const BoardModel& board, double pageWidth,
   page.Clear(background);
   page.SetFont(fontName, kClueFontFactor * fontSize);
 
+  const double indent = ClueTextIndent(page, count / 2);
+
   page.MoveTo(kClueNumberX, 0);
   page.Print("--");
   page.Print(" INSIDE CLUES:");
-  for (int i = 2; i <= count; i += 2) PrintClue(page, i, board.ClueText[i], pageWidth, marks, spans);
+  for (int i = 2; i <= count; i += 2)
+    PrintClue(page, i, board.ClueText[i], pageWidth, indent, i == 2, marks, spans);
 
   PrintSeparator(page);
   page.Print(" OUTSIDE CLUES:");
   long lastY = 0;
   for (int i = 1; i <= count - 1; i += 2)
-    lastY = PrintClue(page, i, board.ClueText[i], pageWidth, marks, spans);
+    lastY = PrintClue(page, i, board.ClueText[i], pageWidth, indent, i == 1, marks, spans);
 
   PrintSeparator(page);
   return static_cast<double>(lastY) + kClueBottomReserve;

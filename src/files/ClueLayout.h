@@ -16,7 +16,7 @@ namespace qv {
 
 // Page layout, in twips.
 constexpr double kClueNumberX = 100;        // clue numbers and "--" lines
-constexpr double kClueTextX = 450;          // every line of clue text
+constexpr double kClueTextX = 450;          // every line of clue text, at least
 constexpr double kClueRightReserve = 20;    // kept free at the right edge
 constexpr double kClueGap = 48;             // below the last line of a clue
 constexpr double kClueBottomReserve = 400;  // below the last clue
@@ -37,6 +37,13 @@ constexpr double kClueFontFactor = 0.7;     // page font size / FontSize
 std::vector<std::string> WrapText(const std::string& text, const DrawSurface& surface,
                                   double width);
 
+// The x of every line of clue text on a page in its current font: the
+// text indent, or further right where the widest number label of the
+// first `hexagons` hexagons ("07. ", its blank included) would reach
+// beyond it, so that numbers and text keep their own columns at every
+// font size.
+double ClueTextIndent(const DrawSurface& page, int hexagons);
+
 // Where a clue stands on the page, in twips: from the top of its first line
 // to the bottom of its last.
 struct ClueSpan {
@@ -46,7 +53,9 @@ struct ClueSpan {
 };
 
 // Clues shown highlighted: a band of `ground` across the page behind each,
-// from half the gap above it to half the gap below, its text in `text`.
+// from half the gap above it (from its own top for the first clue under a
+// heading, which the band leaves alone) to half the gap below, its text in
+// `text`.
 // Clues that are not highlighted are printed in `plainText`.
 struct ClueMarks {
   std::array<int, 2> words{};  // word numbers; 0 for none
@@ -59,7 +68,7 @@ struct ClueMarks {
 // "--", " INSIDE CLUES:", the inside clues of hexagons 1, 2, ..., "--",
 // " OUTSIDE CLUES:", the outside clues, "--". Each clue carries its hexagon
 // number ("07. ") at the number column and its wrapped text at the text
-// indent, for a page `pageWidth` wide. The font is `fontName` at 0.7 x
+// indent (ClueTextIndent), for a page `pageWidth` wide. The font is `fontName` at 0.7 x
 // `fontSize`. Returns the height the page should then have: the y below the
 // last clue plus the bottom reserve. The caller sizes the page to
 // kClueDrawingHeight before and to the result after.

@@ -24,4 +24,12 @@ double ContrastRatio(Colour a, Colour b);
 // still reads better than white does.
 Colour ReadableTextColour(Colour background, Colour preferred);
 
+// `wanted` where it has at least `ratio` against `ground`; otherwise the
+// same colour shaded towards black or towards white, by as little as
+// reaches the ratio (towards whichever needs the smaller shift). Where
+// neither black nor white reaches it, the one of them that comes nearest.
+// For drawing marks and letters that must stay readable on a fill the
+// player chose: the hue stays, only the lightness moves.
+Colour ShadeForContrast(Colour wanted, Colour ground, double ratio = kReadableContrast);
+
 }  // namespace qv

@@ -138,7 +138,7 @@ Settings DefaultSettings(const std::string& appFolder) {
   s.BorderColour = 0;
   s.FixedColour = 255;
   s.GridColour = 0;
-  s.UserColour = 128;
+  s.UserColour = Rgb(0, 0, 128);  // navy: another hue than the given letters' red
   s.ButtonColour = 0;
   s.BorderWidth = 2;
   s.DictFile = appFolder + kDefaultDictName;

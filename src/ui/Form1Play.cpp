@@ -12,6 +12,7 @@
 #include "board/BoardDrawing.h"
 #include "board/Zoom.h"
 #include "files/ClueLayout.h"
+#include "files/gui/CluePage.h"
 #include "files/PuzzleFiles.h"
 #include "platform/Numbers.h"
 #include "platform/gui/ControlColour.h"
@@ -34,6 +35,7 @@ constexpr int kHighlightExtraWidth = 2;
 constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
 constexpr int kVbKeyHome = 36, kVbKeyEnd = 35;
 
+// The settings' colours as the screen draws them: readable on the fill.
 BoardColours ColoursOf(const GameState& s) {
   BoardColours c;
   c.Border = s.settings.BorderColour;
@@ -44,7 +46,7 @@ BoardColours ColoursOf(const GameState& s) {
   c.BorderWidth = s.settings.BorderWidth;
   c.HexShrink = s.HexShrink;
   c.Background = s.SchemeColours[kWindowEntry];
-  return c;
+  return ReadableOnFill(c);
 }
 
 int PxX(double twips) { return qRound(twips / ScreenTwipsPerPixelX()); }
@@ -309,23 +311,24 @@ void Form1::LayOutCluePage(int top, bool relayout) {
   PainterSurface& page = picinner->Surface();
   const double tx = ScreenTwipsPerPixelX();
   const double pageWidth = picinner->width() * tx;
-  // Drawn on a page tall enough for anything, then cut to what it holds;
-  // the same clues with other highlights fit the page as it is.
-  if (relayout) page.Resize(qRound(pageWidth), static_cast<int>(kClueDrawingHeight));
   const Colour background = state_.SchemeColours[kWindowEntry];
   const Colour text = TextColourOn(background, state_.TextColour);
   const SchemeText marked = HighlightedClues(state_.SchemeColours, state_.TextColour);
   ClueMarks marks{{2 * clueHex_, 2 * clueHex_ - 1}, marked.ground, marked.text, text};
   if (clueHex_ < 1) marks.words = {0, 0};
-  page.SetPenColour(text);
-  clueSpans_.clear();
-  double height = qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName,
-                                state_.settings.FontSize, background, &marks, &clueSpans_);
   if (relayout) {
+    // Drawn on a page tall enough for the clues, then cut to what they take.
+    const double height = DrawCluePage(page, state_.board, pageWidth, state_.settings.FontName,
+                                       state_.settings.FontSize, background, text, &marks, &clueSpans_);
     picinner->SetPageText(QString::fromLatin1(CluePageText(state_.board).c_str()));
-    page.Crop(qRound(pageWidth), qRound(height));
     picinner->resize(picinner->width(), PxY(height));
     picinner->move(0, ClueWheelTop(top, picinner->height(), picouter->height(), 0));
+  } else {
+    // The same clues with other highlights fit the page as it is.
+    page.SetPenColour(text);
+    clueSpans_.clear();
+    qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName, state_.settings.FontSize,
+                  background, &marks, &clueSpans_);
   }
   picinner->update();
   cluePageShown_ = true;

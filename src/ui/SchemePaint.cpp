@@ -1,13 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SchemePaint.h"
 
+#include <QPalette>
 #include <QWidget>
 
+#include "platform/gui/ControlColour.h"
 #include "platform/gui/ControlPaint.h"
 #include "platform/gui/controls/BoxControl.h"
 #include "platform/gui/controls/ButtonPaint.h"
 
 namespace qv {
+
+namespace {
+
+// The round mark of an option button: a white disc with a near-black dot,
+// which shows on any window colour (the window colour itself would leave
+// it dark on a dark scheme).
+constexpr Colour kOptionDisc = Rgb(255, 255, 255);
+constexpr Colour kOptionDot = Rgb(2, 2, 2);
+
+}  // namespace
+
+void PaintOptionButton(QWidget* option, Colour ground, Colour text) {
+  if (!option) return;
+  PaintControl(option, ground, text);
+  QPalette pal = option->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::Base, ToQColor(kOptionDisc));
+    pal.setColor(group, QPalette::Text, ToQColor(kOptionDot));
+  }
+  option->setPalette(pal);
+}
 
 void PaintPrintRangeWindow(QWidget* prntForm, const SchemeTable& colours, int buttonIndex,
                            Colour text) {
@@ -23,8 +46,9 @@ void PaintPrintRangeWindow(QWidget* prntForm, const SchemeTable& colours, int bu
       PaintControl(w, button, text);
     }
   }
-  for (const char* name : {"Frame1", "frame2", "Label1", "Label2", "Option1", "Option2"})
+  for (const char* name : {"Frame1", "frame2", "Label1", "Label2"})
     PaintControl(prntForm->findChild<QWidget*>(name), window, text);
+  for (const char* name : {"Option1", "Option2"}) PaintOptionButton(prntForm->findChild<QWidget*>(name), window, text);
   PaintControl(prntForm->findChild<QWidget*>("Text1"), button, text);
 }
 

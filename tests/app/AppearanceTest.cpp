@@ -127,6 +127,21 @@ TEST_F(AppearanceTest, DarkSchemeOnTheRealWidgetsWithReadableTexts) {
   QWidget* form = &window->PrintForm();
   EXPECT_EQ(Ground(form), dark[qv::kWindowEntry]);
   EXPECT_EQ(Ground(form->findChild<QWidget*>("Text1"), QPalette::Base), dark[qv::kButtonEntry]);
+  // Its option buttons' round marks show on the dark window: drawn white
+  // with a dark dot, the caption light.
+  for (const char* name : {"Option1", "Option2"}) {
+    QWidget* option = form->findChild<QWidget*>(name);
+    EXPECT_GE(qv::ContrastRatio(Ground(option, QPalette::Base), dark[qv::kWindowEntry]), qv::kReadableContrast) << name;
+    EXPECT_GE(qv::ContrastRatio(Ink(option, QPalette::Text), Ground(option, QPalette::Base)), qv::kReadableContrast)
+        << name;
+    EXPECT_GE(qv::ContrastRatio(Ink(option), dark[qv::kWindowEntry]), qv::kReadableContrast) << name;
+    const QImage shown = option->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.height(); ++x)  // the mark stands at the left
+        light += qv::RelativeLuminance(qv::FromQColor(shown.pixelColor(x, y))) > 0.8;
+    EXPECT_GT(light, 10) << name << ": no mark to be seen";
+  }
   // And a scheme applied later reaches it too.
   State().settings.SchemeName = "xp.col";
   window->TriggerSetCol();

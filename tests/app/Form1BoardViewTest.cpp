@@ -137,9 +137,13 @@ TEST_F(Form1BoardViewTest, EveryLoadAndCreationShowsTheWholeBoard) {
   ExpectWholeBoardShown("drag, then the next puzzle");
 }
 
-// Ink of a letter on the canvas image: the reds of given and entered
-// letters, not the black and white of lines, fill and numbers.
-bool LetterInk(QRgb p) { return qRed(p) - qGreen(p) > 40 && qRed(p) - qBlue(p) > 40; }
+// Ink of a letter on the canvas image: the red of given letters and the
+// navy of entered ones, not the black and white of lines, fill and numbers.
+bool LetterInk(QRgb p) {
+  const bool red = qRed(p) - qGreen(p) > 40 && qRed(p) - qBlue(p) > 40;
+  const bool blue = qBlue(p) - qRed(p) > 40 && qBlue(p) - qGreen(p) > 40;
+  return red || blue;
+}
 
 // The zoom states looked at: zoomed out to the smallest font, the layout's
 // size, and zoomed in five steps.

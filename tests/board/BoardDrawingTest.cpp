@@ -10,6 +10,7 @@
 #include "board/BoardDrawing.h"
 #include "board/Play.h"
 #include "BoardFixture.h"
+#include "platform/Contrast.h"
 #include "platform/RecordingSurface.h"
 
 namespace {
@@ -230,6 +231,47 @@ TEST_F(BoardDrawingTest, PlayShowsGivenLettersFixedAndEntriesInUserColour) {
   ASSERT_NE(given, nullptr);
   EXPECT_EQ(given->text, t.board.Sol(1, 5));
   EXPECT_EQ(given->colour, kFixed);
+  // They differ in weight as well: given letters bold, entries regular,
+  // and the surface is left regular.
+  EXPECT_TRUE(given->bold);
+  EXPECT_FALSE(entry->bold);
+  EXPECT_FALSE(surface.Bold());
+  for (const auto& op : surface.OpsOf(DrawOp::Kind::Text))
+    if (op.text[0] >= '0' && op.text[0] <= '9') {
+      EXPECT_FALSE(op.bold) << "number " << op.text;
+    }
+}
+
+// The screen's colours: whatever the fill, letters, numbers and lines keep
+// 4.5:1 on it; colours that read already stay as they are.
+TEST(BoardInk, ReadableOnAnyFill) {
+  struct Case {
+    const char* what;
+    qv::Colour fill;
+  };
+  const Case cases[] = {{"white", Rgb(255, 255, 255)}, {"black", Rgb(0, 0, 0)},
+                        {"mid grey", Rgb(128, 128, 128)}, {"yellow", Rgb(255, 255, 0)},
+                        {"dark blue", Rgb(20, 30, 90)}};
+  qv::BoardColours wanted;
+  wanted.Fixed = Rgb(255, 0, 0);
+  wanted.User = Rgb(0, 0, 128);
+  wanted.Grid = Rgb(0, 0, 0);
+  wanted.Border = Rgb(200, 200, 200);
+  for (const Case& c : cases) {
+    wanted.Fill = c.fill;
+    const qv::BoardColours got = qv::ReadableOnFill(wanted);
+    EXPECT_EQ(got.Fill, c.fill) << c.what;
+    EXPECT_EQ(got.Background, wanted.Background) << c.what;
+    const std::pair<qv::Colour, qv::Colour> pairs[] = {
+        {wanted.Fixed, got.Fixed}, {wanted.User, got.User}, {wanted.Grid, got.Grid}, {wanted.Border, got.Border}};
+    for (const auto& [before, after] : pairs) {
+      EXPECT_GE(qv::ContrastRatio(after, c.fill), qv::kReadableContrast) << c.what << " " << before;
+      if (qv::ContrastRatio(before, c.fill) >= qv::kReadableContrast) {
+        EXPECT_EQ(after, before) << c.what;
+      }
+      EXPECT_EQ(qv::BoardInk(before, got), after) << c.what;
+    }
+  }
 }
 
 TEST_F(BoardDrawingTest, EntryInGivenCellIsNeverShown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/TestFiles.h"
@@ -172,6 +173,36 @@ TEST_F(ColourSchemeTest, SectionsThatCannotBeLoaded) {
       }
     }
   }
+}
+
+// Each of red, green and blue of a colour line is checked: a negative part
+// or one beyond 16 bits, in any of the three places, stops the section at
+// that line, in the program's reading and in the options window's preview,
+// and the line's own entry keeps its old value.
+TEST_F(ColourSchemeTest, EachPartOfAColourLineIsCheckedForItsRange) {
+  const char* lines[] = {"-1;200;200", "200;-1;200", "200;200;-1", "-0.6;0;0",
+                         "70000;0;0",  "0;70000;0",  "0;0;70000",  "0;0;-40000"};
+  for (const char* line : lines) {
+    // The window colour (entry 2), the first entry the program reads from
+    // its line after entries 0 and 1.
+    const std::string list = List(Section("bad.col", ColourLines(line, "4;4;4")));
+    for (auto reading : {qv::SectionReading::Load, qv::SectionReading::Preview}) {
+      SchemeTable t = Old();
+      const qv::SchemeReadResult r = qv::ReadSchemeSection(list, "bad.col", t, reading);
+      EXPECT_FALSE(r.found) << line;
+      EXPECT_NE(r.problem.find("colour line 2"), std::string::npos) << line << ": " << r.problem;
+      EXPECT_EQ(t[qv::kWindowEntry], Rgb(77, 77, 77)) << line;
+      EXPECT_EQ(t[1], Rgb(4, 5, 6)) << line;  // read before the fault
+    }
+  }
+  // The parts on their own.
+  qv::Colour c = Rgb(1, 1, 1);
+  for (auto [r, g, b] : {std::tuple{-1, 0, 0}, std::tuple{0, -1, 0}, std::tuple{0, 0, -1}}) {
+    EXPECT_FALSE(qv::PartsToColour(r, g, b, c)) << r << ";" << g << ";" << b;
+    EXPECT_EQ(c, Rgb(1, 1, 1));
+  }
+  EXPECT_TRUE(qv::PartsToColour(0, 0, 0, c));
+  EXPECT_EQ(c, Rgb(0, 0, 0));
 }
 
 TEST_F(ColourSchemeTest, ShortNamesOfTheList) {

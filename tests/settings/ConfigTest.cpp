@@ -22,7 +22,7 @@ class ConfigTest : public ::testing::Test {
   std::string CfgPath() const { return Folder() + "quilvane.cfg"; }
   std::string DefaultsBytes() const {
     return "xp.col\r\n\r\n" + Folder() +
-           "english3.txt\r\nArial\r\n 0  10  0  255  0  128  16777215  2  0 \r\n"
+           "english3.txt\r\nArial\r\n 0  10  0  255  0  8388608  16777215  2  0 \r\n"
            " \r\n \r\n \r\n \r\n \r\n";
   }
   // An existing dictionary, so that the stored one is kept.
@@ -63,7 +63,7 @@ TEST_F(ConfigTest, DefaultValues) {
   EXPECT_EQ(s.BorderColour, 0);
   EXPECT_EQ(s.FixedColour, 255);
   EXPECT_EQ(s.GridColour, 0);
-  EXPECT_EQ(s.UserColour, 128);
+  EXPECT_EQ(s.UserColour, qv::Rgb(0, 0, 128));  // navy, apart from the given letters' red
   EXPECT_EQ(s.FillColour, 16777215);
   EXPECT_EQ(s.BorderWidth, 2);
   EXPECT_EQ(s.ButtonColour, 0);

@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
   style.colours.Fill = settings.FillColour;
   style.colours.BorderWidth = settings.BorderWidth;
   style.colours.Background = qv::StartSchemeColours()[qv::kWindowEntry];
+  // As the screen draws them.
+  style.colours = qv::ReadableOnFill(style.colours);
   style.cellW = kCellW;
   style.cellH = kCellH;
   style.fontName = settings.FontName;

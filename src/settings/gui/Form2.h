@@ -4,13 +4,25 @@
 // the hexagon border width and the font of the board and the clue page.
 //
 // The player picks a colour in the picker, then clicks a swatch to give it
-// that colour; the sample letter's size and the border width step with left
-// (up) and right (down) clicks, the button colour with right (lighter) and
-// left (darker) clicks on "+-". Choosing a scheme in the list previews it in
-// this window. Nothing reaches the board until "Apply changes", which copies
-// the window's values into the settings and has the main window re-apply
-// its appearance. The window is made once, hidden when closed, and filled
-// from the settings each time it is shown.
+// that colour; the font size and the border width are shown as values in
+// spin boxes, and also step with left (up) and right (down) clicks on the
+// sample letter and in the border group; the button colour steps with right
+// (lighter) and left (darker) clicks on "+-". Choosing a scheme in the list
+// previews it in this window; it leaves the board's own colours alone.
+// Nothing reaches the board until "Apply changes", which copies the
+// window's values into the settings and has the main window re-apply its
+// appearance. The window is made once, hidden when closed, and filled from
+// the settings each time it is shown.
+//
+// From the keyboard every control is in the Tab order, named for
+// assistive technology by what it sets: the colour boxes and shades (arrow
+// keys, Space), red, green and blue (sliders and spin boxes), the five
+// swatches (Space or Enter gives the picked colour, the arrows go from one
+// to the next), the font list, the font size and the border width (the
+// arrows, + and -), the scheme list, the button colour (Space darker,
+// Shift+F10 or + lighter, - darker) and the two buttons. Alt+R, Alt+G and
+// Alt+B go to the red, green and blue values, Alt+Z to the font size,
+// Alt+W to the border width and Alt+S to the scheme list.
 
 #include <QDialog>
 #include <QStringList>
@@ -34,6 +46,8 @@ namespace qv {
 class BoxControl;
 class ColPik;
 class ShapeControl;
+class StepSpinBox;
+class Swatch;
 
 // What the options window reads and changes; it outlives the window.
 struct OptionsBinding {
@@ -61,19 +75,33 @@ class Form2 : public QDialog {
   // The colour the picker last reported; black until it reports one.
   Colour SelectedColour() const { return selected_; }
 
+  // The name shown beside a swatch (1 border, 2 given letters, 3 grid,
+  // 4 the player's letters, 5 fill), with a note where the board will
+  // draw its colour darker or lighter to read on the fill.
+  QString SwatchName(int number) const;
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildWindow();
+  QGroupBox* BuildColours();
+  QGroupBox* BuildFonts();
+  QGroupBox* BuildBorder();
+  QGroupBox* BuildScheme();
+  void SetTabOrder();
   void FillFromSettings();
   void PaintGroups(const QString& schemeCaption);
   void PaintOptions();
   Colour PreviewScheme(const std::string& name);
   void SetSwatch(int index, Colour colour);
+  void SwatchClicked(int index, int button);
+  void ShowSwatchNotes();
   void FontClicked(QListWidgetItem* item);
+  void SetSampleSize(int points);
   void FontSizeStepped(int button);
+  void SetBorderWidth(int width);
   void BorderStepped(int button);
   void ButtonColourStepped(int button);
   void SchemeChosen();
@@ -92,8 +120,11 @@ class Form2 : public QDialog {
   QGroupBox* Frame5 = nullptr;
   QListWidget* List2 = nullptr;
   QLabel* Label7 = nullptr;
+  StepSpinBox* spnFontSize = nullptr;
+  StepSpinBox* spnBorderWidth = nullptr;
   ShapeControl* Line1 = nullptr;
-  std::array<QLabel*, 6> swatches_{};  // Label1 .. Label5 by number
+  std::array<Swatch*, 6> swatches_{};   // Label1 .. Label5 by number
+  std::array<QLabel*, 6> swatchNames_{};  // Name1 .. Name5
   ColPik* ColPik1 = nullptr;
   QComboBox* Combo1 = nullptr;
   BoxControl* cmdadjust4 = nullptr;

@@ -9,6 +9,7 @@ namespace qv {
 
 namespace {
 constexpr int kTextRoom = 44;  // pixels kept at the right for the width text
+constexpr int kPanelInset = 6;  // pixels of the panel at each end of the bar
 }  // namespace
 
 ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
@@ -30,10 +31,22 @@ void ShapeControl::SetBorderWidth(int pixels) {
   update();
 }
 
+void ShapeControl::SetGroundColor(Colour c) {
+  ground_ = c;
+  update();
+}
+
 void ShapeControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int barWidth = qMax(1, width() - kTextRoom);
-  const QRect bar(0, (height() - width_) / 2, barWidth, qMax(1, width_));
+  if (ground_ >= 0) {
+    const QRect panel(0, 0, barWidth, height());
+    p.fillRect(panel, ToQColor(ground_));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawRect(panel.adjusted(0, 0, -1, -1));
+  }
+  const int inset = ground_ >= 0 ? kPanelInset : 0;
+  const QRect bar(inset, (height() - width_) / 2, qMax(1, barWidth - 2 * inset), qMax(1, width_));
   // The border as the board draws it: a line of that width in that colour.
   p.fillRect(bar, ToQColor(border_));
   p.setPen(palette().color(QPalette::WindowText));

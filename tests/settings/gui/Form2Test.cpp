@@ -3,6 +3,8 @@
 // swatches, the scheme preview and Apply.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -18,6 +20,9 @@
 #include "settings/ColourShades.h"
 #include "settings/gui/ColPik.h"
 #include "settings/gui/Form2.h"
+#include "settings/gui/ShapeControl.h"
+#include "settings/gui/StepSpinBox.h"
+#include "settings/gui/Swatch.h"
 #include "platform/gui/controls/BoxControl.h"
 
 namespace {
@@ -106,7 +111,7 @@ TEST_F(Form2Test, WindowAndHoverTexts) {
   for (const auto& [name, tip] : tips) EXPECT_EQ(Get<QWidget>(name)->toolTip(), tip) << name;
   const std::pair<const char*, const char*> groups[] = {
       {"Frame3", "Fonts"}, {"frame2", "Border"}, {"Frame5", "Colours"}, {"Frame4", "Select Colour"},
-      {"Frame1", "Colour Scheme: xp.col"}};
+      {"Frame1", "Colour Scheme: xp"}};
   for (const auto& [name, title] : groups) EXPECT_EQ(Get<QGroupBox>(name)->title(), title) << name;
   EXPECT_EQ(Get<qv::BoxControl>("Command1")->Caption(), "Apply changes");
   EXPECT_EQ(Get<qv::BoxControl>("Command2")->Caption(), "Close this window");
@@ -182,7 +187,8 @@ TEST_F(Form2Test, SchemePreviewAndApply) {
   EXPECT_EQ(colours[qv::kWindowEntry], ocean);
   EXPECT_EQ(colours[qv::kMenuEntry], Rgb(250, 250, 250));  // as the file has it
   EXPECT_EQ(colours[qv::kSavedButtonEntry], colours[qv::kButtonEntry]);
-  EXPECT_EQ(Swatch("Label2"), ocean);  // the fixed-letters swatch shows the background
+  // The board's own colours stay: the given letters keep theirs.
+  EXPECT_EQ(Swatch("Label2"), settings.FixedColour);
   EXPECT_EQ(Get<QGroupBox>("Frame1")->title(), "Colour Scheme: ocean");
   EXPECT_EQ(Get<qv::ColPik>("ColPik1")->SchemeColor(), ocean);
   EXPECT_EQ(Get<qv::ColPik>("ColPik1")->BackColor(), ocean);
@@ -196,7 +202,7 @@ TEST_F(Form2Test, SchemePreviewAndApply) {
   qvtest::MouseClick(fonts->viewport(), Qt::LeftButton, {}, fonts->visualItemRect(last).center());
   Click("Command1");
   EXPECT_EQ(settings.SchemeName, "ocean.col");
-  EXPECT_EQ(settings.FixedColour, ocean);
+  EXPECT_EQ(settings.FixedColour, Rgb(255, 0, 0));
   EXPECT_EQ(settings.FontName, last->text().toStdString());
   EXPECT_EQ(hexShrink, 0);
   EXPECT_EQ(reapplied, 1);
@@ -214,7 +220,7 @@ TEST_F(Form2Test, DefaultSchemeIsThePlatformsOwnWithoutReadingTheFile) {
   EXPECT_EQ(colours[qv::kWindowEntry], window);
   EXPECT_EQ(colours[qv::kButtonEntry], window);
   EXPECT_EQ(colours[qv::kMenuEntry], 0);
-  EXPECT_EQ(Swatch("Label2"), window);
+  EXPECT_EQ(Swatch("Label2"), settings.FixedColour);
 }
 
 TEST_F(Form2Test, MissingSchemeIsReportedAndTheDefaultTakesOver) {
@@ -241,6 +247,160 @@ TEST_F(Form2Test, ShownAgainItForgetsWhatWasNotApplied) {
   Show();
   EXPECT_EQ(Swatch("Label5"), settings.FillColour);
   EXPECT_EQ(reapplied, 0);
+}
+
+// What the keyboard reaches, in order, and what assistive technology calls
+// each: every control of the window, each named by what it sets.
+TEST_F(Form2Test, TabGoesThroughEveryControlEachNamedByWhatItSets) {
+  Show();
+  form->activateWindow();
+  for (int i = 0; i < 500 && !form->isActiveWindow(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(form->isActiveWindow());
+  const std::pair<const char*, const char*> expected[] = {
+      {"ColPik1", "Colour boxes and shades"},
+      {"hsrRed", "Red"}, {"spnRed", "Red value"}, {"hsrGreen", "Green"}, {"spnGreen", "Green value"},
+      {"hsrBlue", "Blue"}, {"spnBlue", "Blue value"},
+      {"Label5", "Hexagon fill colour"}, {"Label4", "Your letters colour"},
+      {"Label3", "Grid and numbers colour"}, {"Label1", "Hexagon border colour"},
+      {"Label2", "Given letters colour"},
+      {"List2", "Font"}, {"spnFontSize", "Font size"}, {"spnBorderWidth", "Border width"},
+      {"Combo1", nullptr},  // a combo box is named by its label (below)
+      {"cmdadjust4", "Button colour"}, {"Command1", "Apply changes"}, {"Command2", "Close this window"},
+  };
+  form->findChild<QWidget*>("ColPik1")->setFocus(Qt::TabFocusReason);
+  for (int round = 0; round < 2; ++round) {  // and round again from the last to the first
+    for (const auto& [name, accessible] : expected) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_EQ(focus->objectName().toStdString(), name);
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(focus);
+      ASSERT_NE(a, nullptr) << name;
+      if (accessible) EXPECT_EQ(a->text(QAccessible::Name).toStdString(), accessible);
+      // Every control tells assistive technology what it is, not just its value.
+      EXPECT_NE(a->role(), QAccessible::StaticText) << name;
+      qvtest::KeyClick(focus, Qt::Key_Tab);
+    }
+  }
+  // The scheme list is labelled "Scheme:", the relation a screen reader
+  // names a combo box by.
+  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Get<QComboBox>("Combo1"));
+  bool labelled = false;
+  for (const auto& [other, relation] : combo->relations(QAccessible::Label))
+    labelled = labelled || other->text(QAccessible::Name) == "Scheme:";
+  EXPECT_TRUE(labelled);
+  // The scheme list stands on the scheme shown: Down goes to the next one.
+  QComboBox* schemes = Get<QComboBox>("Combo1");
+  EXPECT_EQ(schemes->currentIndex(), schemes->findText("xp"));
+  qvtest::KeyClick(schemes, Qt::Key_Down);
+  EXPECT_EQ(schemes->currentText(), "ocean");
+  EXPECT_EQ(colours[qv::kWindowEntry], Rgb(214, 232, 245));  // and shows it
+  // Shift+Tab goes back.
+  qvtest::KeyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command2");
+}
+
+// Each control changes from the keyboard as it does with the mouse.
+TEST_F(Form2Test, EveryControlChangesFromTheKeyboard) {
+  Show();
+  auto* picker = Get<qv::ColPik>("ColPik1");
+  // A colour from the boxes: navy, to the right of black.
+  qvtest::KeyClick(picker, Qt::Key_Right);
+  qvtest::KeyClick(picker, Qt::Key_Space);
+  EXPECT_EQ(form->SelectedColour(), Rgb(0, 0, 128));
+  // Space on a swatch gives it the picked colour; the arrows go on to the next.
+  qv::Swatch* fill = Get<qv::Swatch>("Label5");
+  qvtest::KeyClick(fill, Qt::Key_Space);
+  EXPECT_EQ(Swatch("Label5"), Rgb(0, 0, 128));
+  qvtest::KeyClick(fill, Qt::Key_Down);
+  EXPECT_EQ(form->focusWidget(), Get<QWidget>("Label4"));
+  qvtest::KeyClick(Get<QWidget>("Label4"), Qt::Key_Up);
+  EXPECT_EQ(form->focusWidget(), fill);
+  qvtest::KeyClick(Get<QWidget>("Label2"), Qt::Key_Down);  // the last stays the last
+  EXPECT_EQ(form->focusWidget(), Get<QWidget>("Label2"));
+  qvtest::KeyClick(Get<QWidget>("Label4"), Qt::Key_Return);
+  EXPECT_EQ(Swatch("Label4"), Rgb(0, 0, 128));
+
+  // The font list: the arrow keys choose the font of the sample.
+  QListWidget* fonts = Get<QListWidget>("List2");
+  fonts->setCurrentRow(0);
+  qvtest::KeyClick(fonts, Qt::Key_Down);
+  EXPECT_EQ(Get<QLabel>("Label7")->font().family(), fonts->item(1)->text());
+
+  // Font size and border width: the arrows, + and -, at their limits.
+  auto* size = Get<qv::StepSpinBox>("spnFontSize");
+  auto* width = Get<qv::StepSpinBox>("spnBorderWidth");
+  struct Case {
+    qv::StepSpinBox* box;
+    int start;
+    int key;
+    int expected;
+  };
+  const Case cases[] = {
+      {size, 10, Qt::Key_Plus, 11},  {size, 10, Qt::Key_Minus, 9}, {size, 10, Qt::Key_Up, 11},
+      {size, 32, Qt::Key_Plus, 32},  {size, 8, Qt::Key_Down, 8},   {size, 10, Qt::Key_PageUp, 20},
+      {width, 20, Qt::Key_Plus, 1},  {width, 1, Qt::Key_Minus, 1}, {width, 5, Qt::Key_Up, 6},
+      {width, 5, Qt::Key_Down, 4},   {width, 15, Qt::Key_PageUp, 20},
+  };
+  for (const Case& c : cases) {
+    c.box->setValue(c.start);
+    qvtest::KeyClick(c.box, c.key);
+    EXPECT_EQ(c.box->value(), c.expected) << c.box->objectName().toStdString() << " from " << c.start;
+  }
+  size->setValue(14);
+  EXPECT_EQ(Get<QLabel>("Label7")->font().pointSize(), 14);  // the sample follows
+  width->setValue(7);
+  EXPECT_EQ(Get<qv::ShapeControl>("Line1")->BorderWidth(), 7);
+
+  // The button colour: Space darker, + and Shift+F10 lighter, - darker.
+  auto* adjust = Get<qv::BoxControl>("cmdadjust4");
+  colours[qv::kButtonEntry] = Rgb(100, 100, 100);
+  qvtest::KeyClick(adjust, Qt::Key_Plus);
+  EXPECT_EQ(colours[qv::kButtonEntry], Rgb(110, 110, 110));
+  qvtest::KeyClick(adjust, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(colours[qv::kButtonEntry], Rgb(120, 120, 120));
+  qvtest::KeyClick(adjust, Qt::Key_Minus);
+  qvtest::KeyClick(adjust, Qt::Key_Space);
+  EXPECT_EQ(colours[qv::kButtonEntry], Rgb(100, 100, 100));
+
+  // Apply from the keyboard takes it all.
+  qvtest::KeyClick(Get<QWidget>("Command1"), Qt::Key_Return);
+  EXPECT_EQ(reapplied, 1);
+  EXPECT_EQ(settings.FillColour, Rgb(0, 0, 128));
+  EXPECT_EQ(settings.UserColour, Rgb(0, 0, 128));
+  EXPECT_EQ(settings.FontSize, 14);
+  EXPECT_EQ(settings.BorderWidth, 7);
+}
+
+// The values show beside the controls the mouse steps, and follow them.
+TEST_F(Form2Test, FontSizeAndBorderWidthShowTheirValues) {
+  settings.FontSize = 12;
+  settings.BorderWidth = 3;
+  Show();
+  EXPECT_EQ(Get<qv::StepSpinBox>("spnFontSize")->text(), "12 pt");
+  EXPECT_EQ(Get<qv::StepSpinBox>("spnBorderWidth")->text(), "3 px");
+  Click("Label7");
+  Click("frame2", Qt::RightButton);
+  EXPECT_EQ(Get<qv::StepSpinBox>("spnFontSize")->value(), 13);
+  EXPECT_EQ(Get<qv::StepSpinBox>("spnBorderWidth")->value(), 2);
+  EXPECT_TRUE(Get<qv::StepSpinBox>("spnFontSize")->isVisible());
+  EXPECT_TRUE(Get<qv::StepSpinBox>("spnBorderWidth")->isVisible());
+}
+
+// Beside each swatch: whether the board draws that colour darker or
+// lighter to keep it readable on the fill.
+TEST_F(Form2Test, SwatchesSayWhereTheBoardShadesTheirColourToReadOnTheFill) {
+  settings.FillColour = Rgb(255, 255, 255);
+  settings.FixedColour = Rgb(255, 0, 0);  // 4.0:1 on white
+  settings.UserColour = Rgb(0, 0, 128);
+  Show();
+  EXPECT_EQ(Get<QLabel>("Name2")->text(), "Given letters (bold), drawn darker");
+  EXPECT_EQ(Get<QLabel>("Name4")->text(), "Your letters (plain)");
+  EXPECT_EQ(Get<QLabel>("Name5")->text(), "Hexagon fill");
+  EXPECT_NE(Get<QWidget>("Label2")->accessibleDescription().indexOf("drawn darker"), -1);
+  settings.FillColour = Rgb(0, 0, 0);
+  Show();
+  EXPECT_EQ(Get<QLabel>("Name4")->text(), "Your letters (plain), drawn lighter");
+  EXPECT_EQ(Get<QLabel>("Name3")->text(), "Grid and numbers, drawn lighter");
 }
 
 }  // namespace
