@@ -171,6 +171,9 @@ for i in 0 1; do
   # Side by side on the screen, the one played in active.
   xdotool windowmove "$win" $((i * 640)) 0
   xdotool windowactivate --sync "$win"
+  for _ in $(seq 1 50); do [ "$(xdotool getactivewindow)" = "$win" ] && break; sleep 0.1; done
+  # The game takes its keys once it has seen itself made active.
+  sleep 1
   bash "$root/tests/packaging/save-options.sh" "$chroot/home/${players[i]}/.config/quilvane/quilvane.cfg" \
     /usr/share/quilvane/puzzles.txt 2 "$xclose" "$win"
 done
