@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle generation speed: one puzzle per board size with the indexed and
 // the plain inside check, the same against the Python model of the
-// algorithm, one puzzle per size with a 100,000-word dictionary, a batch of
-// 2000 size-17 puzzles on two threads, and reading a large word list.
+// algorithm (run with /usr/bin/python3), one puzzle per size with the
+// benchmark dictionary of real words (LargeDictionary.h), a batch of 2000
+// size-17 puzzles on two threads, a themed size-22 puzzle with three given
+// words, grading the shipped puzzles, and reading a large word list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "creation/DictionaryFile.h"
 #include "creation/Generator.h"
 #include "creation/MeaningLookup.h"
+#include "creation/ThemeWords.h"
 #include "creation/WordStore.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
@@ -144,7 +147,7 @@ int ModelPuzzles(int size) { return size <= 10 ? 400 : 100; }
 
 double ModelSecondsPerPuzzle(const std::string& dict, int size) {
   if (!std::filesystem::exists(QV_GENMODEL)) return -1;
-  const std::string command = "python3 '" + std::string(QV_GENMODEL) + "' '" + dict + "' " +
+  const std::string command = "/usr/bin/python3 '" + std::string(QV_GENMODEL) + "' '" + dict + "' " +
                               std::to_string(size) + " " + std::to_string(ModelPuzzles(size)) +
                               " " + std::to_string(kModelSeed) + " 2>/dev/null";
   std::FILE* pipe = popen(command.c_str(), "r");
@@ -220,17 +223,18 @@ BENCHMARK(BM_VersusPythonModel)
     ->UseManualTime()
     ->Iterations(1);
 
-// The 100,000-word dictionary of LargeDictionary.h with made-up meanings,
-// read through the game's own readers.
+// The benchmark dictionary of real words of LargeDictionary.h with made-up
+// meanings, read through the game's own readers.
 class LargeData {
  public:
   LargeData() {
-    const auto words = qvbench::LargeDictionaryWords();
+    const auto words = qvbench::BenchmarkDictionaryWords();
+    label_ = qvbench::BenchmarkDictionaryLabel(words.size());
     const std::string folder = std::filesystem::temp_directory_path().string();
     const std::string dict = folder + "/qv-bench-large-dict.txt";
     const std::string meanings = folder + "/qv-bench-large-meanings.txt";
     qv::Feedback quiet;
-    ok_ = words.size() == qvbench::kLargeDictionaryWords &&
+    ok_ = words.size() >= qvbench::kBenchmarkDictionaryMinimum &&
           qv::WriteAllLinesAtomic(dict, words) &&
           qv::WriteAllLinesAtomic(meanings, qvbench::MadeUpMeanings(words)) &&
           qv::ReadDictionary(store_, dict, quiet) && qv::ReadMeanings(store_, meanings, quiet);
@@ -239,9 +243,11 @@ class LargeData {
   }
   bool Ok() const { return ok_; }
   const qv::WordStore& Store() const { return store_; }
+  const std::string& Label() const { return label_; }
 
  private:
   qv::WordStore store_;
+  std::string label_;
   bool ok_ = false;
 };
 
@@ -250,13 +256,14 @@ const LargeData& Large() {
   return data;
 }
 
-// Puzzles one after another with the 100,000-word dictionary.
+// Puzzles one after another with the benchmark dictionary of real words.
 void BM_GeneratePuzzleLargeDictionary(benchmark::State& state) {
   if (!Large().Ok()) {
-    state.SkipWithError("the system word lists give no 100,000-word dictionary");
+    state.SkipWithError("the insane word lists are missing (tools/setup-deps.sh installs them)");
     return;
   }
   MakePuzzles(state, Large().Store(), false);
+  state.SetLabel(Large().Label());
 }
 BENCHMARK(BM_GeneratePuzzleLargeDictionary)
     ->Arg(7)
@@ -282,6 +289,44 @@ void BM_GenerateRecords2000Size17(benchmark::State& state) {
   state.SetLabel(Data().Source());
 }
 BENCHMARK(BM_GenerateRecords2000Size17)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A themed puzzle of 22 hexagons round three given words, as the window's
+// Create with words... and qvtool generate --with make one: each puzzle
+// from a seed of its own; the time is the middle of kThemedPuzzles puzzles.
+// The first themed puzzle of a store also makes the store's index of the
+// letter sets its six-letter words hold: first_ms is that puzzle's time.
+constexpr int kThemedPuzzles = 41;
+
+void BM_ThemedPuzzle22ThreeWords(benchmark::State& state) {
+  const std::vector<std::string> words = {"PLANET", "MOON", "STARS"};
+  qv::WordStore store = Data().Store();
+  qv::Feedback quiet;
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    store.List6Subsets.reset();
+    std::vector<double> ms;
+    for (int i = 0; i < kThemedPuzzles; ++i) {
+      qv::BoardModel board;
+      board.BoardSize = 22;
+      qv::LayoutBoard(board);
+      qv::RandomSource random(seed++);
+      const auto start = std::chrono::steady_clock::now();
+      const qv::GenerateResult result = qv::GenerateThemedPuzzle(board, store, words, random, quiet);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      if (!result.ok) {
+        state.SkipWithError(result.message.c_str());
+        return;
+      }
+    }
+    state.counters["first_ms"] = ms.front();
+    std::sort(ms.begin(), ms.end());
+    state.SetIterationTime(ms[ms.size() / 2] / 1000);
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+  }
+  state.SetLabel(Data().Source() + ", PLANET MOON STARS");
+}
+BENCHMARK(BM_ThemedPuzzle22ThreeWords)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_ReadDictionary(benchmark::State& state) {
   for (auto _ : state) {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The 100,000-word dictionary of the large-dictionary speed and memory
-// figures, made from the system word lists: their words of 3 to 6 letters
-// A-Z (upper-cased; words with apostrophes or accents left out), topped up
-// with the 3- to 6-letter beginnings of their longer words, taken in a fixed
-// scattered order so that every initial letter is represented. The same
-// lists always give the same dictionary.
+// The benchmark dictionary of real words: every word of 3 to 6 small
+// letters a-z of Debian's largest English word lists (wamerican-insane,
+// wbritish-insane and wcanadian-insane, which tools/setup-deps.sh installs),
+// upper-cased, each once, sorted. Proper nouns (capitalised), words with
+// apostrophes or accents are left out. On Debian 12 that is 60,513 words;
+// the benchmarks print the size they read.
 
 #include <algorithm>
-#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,55 +16,40 @@
 
 namespace qvbench {
 
-inline const char* const kSystemWordLists[] = {"/usr/share/dict/american-english-huge",
-                                               "/usr/share/dict/american-english"};
-constexpr size_t kLargeDictionaryWords = 100000;
+inline const char* const kBenchmarkWordLists[] = {"/usr/share/dict/american-english-insane",
+                                                  "/usr/share/dict/british-english-insane",
+                                                  "/usr/share/dict/canadian-english-insane"};
+// Fewer words than this mean the lists are missing.
+constexpr size_t kBenchmarkDictionaryMinimum = 50000;
 
-inline bool AllAsciiLetters(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+inline bool SmallLetters(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-inline std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-// FNV-1a, for an order that scatters the beginnings over the alphabet.
-inline uint64_t ScatterKey(const std::string& s) {
-  uint64_t h = 1469598103934665603ULL;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  return h;
-}
-
-// `count` distinct upper-case words, sorted; fewer only when the system
-// has too few word lists.
-inline std::vector<std::string> LargeDictionaryWords(size_t count = kLargeDictionaryWords) {
-  std::set<std::string> words, beginnings;
-  for (const char* path : kSystemWordLists) {
+// The words, sorted; empty when none of the lists can be read.
+inline std::vector<std::string> BenchmarkDictionaryWords() {
+  std::set<std::string> words;
+  for (const char* path : kBenchmarkWordLists) {
     std::vector<std::string> lines;
     if (!qv::ReadAllLines(path, lines)) continue;
     for (const auto& line : lines) {
-      if (!AllAsciiLetters(line)) continue;
-      const std::string w = Upper(line);
-      if (w.size() >= 3 && w.size() <= 6) words.insert(w);
-      for (size_t n = 3; n <= 6 && n < w.size(); ++n) beginnings.insert(w.substr(0, n));
+      if (line.size() < 3 || line.size() > 6 || !SmallLetters(line)) continue;
+      std::string w = line;
+      for (char& c : w) c = static_cast<char>(c - 'a' + 'A');
+      words.insert(std::move(w));
     }
   }
-  std::vector<std::string> extra;
-  for (const auto& b : beginnings)
-    if (!words.count(b)) extra.push_back(b);
-  std::sort(extra.begin(), extra.end(), [](const std::string& a, const std::string& b) {
-    const uint64_t ka = ScatterKey(a), kb = ScatterKey(b);
-    return ka != kb ? ka < kb : a < b;
-  });
-  std::vector<std::string> result(words.begin(), words.end());
-  if (result.size() > count) result.resize(count);
-  for (size_t i = 0; i < extra.size() && result.size() < count; ++i) result.push_back(extra[i]);
-  std::sort(result.begin(), result.end());
-  return result;
+  return std::vector<std::string>(words.begin(), words.end());
+}
+
+// "60,513 real words" for labels.
+inline std::string BenchmarkDictionaryLabel(size_t count) {
+  std::string digits = std::to_string(count), text;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text + " real words";
 }
 
 // A made-up meaning line for every word, sorted as a meanings file must be.

@@ -33,7 +33,7 @@ install(TARGETS quilvane qvtool RUNTIME DESTINATION ${QV_INSTALL_PROGRAM_DIR})
 # The data files: everything in the program's folder but the programs and
 # the files the programs themselves write there when run from the build
 # folder (configuration, kept progress, temporary puzzle, batch output,
-# shuffled copies, unfinished atomic writes). Data rules that put a new file
+# added clues, shuffled copies, unfinished atomic writes). Data rules that put a new file
 # into build/bin need nothing more to have it installed.
 install(DIRECTORY ${QV_BIN_DIR}/ DESTINATION ${QV_INSTALL_DATA_DIR}
   REGEX "/(quilvane|qvtool)$" EXCLUDE
@@ -41,6 +41,7 @@ install(DIRECTORY ${QV_BIN_DIR}/ DESTINATION ${QV_INSTALL_DATA_DIR}
   REGEX "/quilvane\\.progress$" EXCLUDE
   REGEX "/tempquilvanepuzzle\\.txt$" EXCLUDE
   REGEX "/puz-18sepsize17D\\.txt$" EXCLUDE
+  REGEX "/added-clues\\.txt$" EXCLUDE
   REGEX "-noduprandom\\.txt$" EXCLUDE
   REGEX "\\.tmp-[A-Za-z0-9]{6}$" EXCLUDE
   REGEX "~$" EXCLUDE)

@@ -16,6 +16,8 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation2
   wamerican wordnet-base
+  # The difficulty grade's word tiers (the build derives commonness.txt).
+  wamerican-small wamerican-huge wamerican-insane
   # The icons' PNGs; gzip -n for the manual pages and the changelog;
   # dpkg-dev for dpkg-buildflags, dpkg-shlibdeps and dpkg-parsechangelog.
   librsvg2-bin gzip dpkg-dev
@@ -26,7 +28,11 @@ if [ "${1:-}" != --package ]; then
   packages+=(
     qt6-base-private-dev
     libgtest-dev libbenchmark-dev
-    wamerican-huge time python3
+    time python3
+    # The benchmark dictionary of real words.
+    wbritish-insane wcanadian-insane
+    # The web page's test in a real browser.
+    chromium chromium-driver
     libx11-dev openbox
     cups cups-bsd printer-driver-cups-pdf poppler-utils xclip
     clang libclang-rt-14-dev

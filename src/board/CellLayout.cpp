@@ -2,6 +2,7 @@
 #include "board/CellLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -12,6 +13,10 @@ constexpr double kEdgeGap = 0.05;     // a middle cell's marker from the hexagon
 constexpr double kGap = 0.03;         // between marker and letter, letter and line or disc
 constexpr double kDiscRadius = 0.2;   // the number disc
 constexpr double kDiscPadding = 0.02; // between the number and its disc's outline
+// The marker does not shrink below this share of the room kept for it to
+// clear the column's dividing line as well: in smaller cells it may cross
+// that thin line, and keeps clear of the outline alone.
+constexpr double kMarkerMinShare = 0.3;
 
 struct Column {
   double centre;
@@ -81,6 +86,79 @@ void NumberDisc(const BoardModel& board, int h, double& cx, double& cy, double& 
   cx = board.CellX[midRow][midCol] + board.CellW / 2.0;
   cy = board.CellY[midRow][midCol];
   radius = kDiscRadius * board.CellH;
+}
+
+namespace {
+
+// The slanted edges run one cell across for every cell down (w / h).
+double Slope(const BoardModel& board) { return board.CellW / static_cast<double>(board.CellH); }
+
+// The room across a corner cell's marker between the slanted edge and the
+// dividing line, for a marker of side s centred down its room, in the upper
+// left cell (every corner cell is its mirror image). With the divider
+// ignored the room reaches the cell's column's far edge.
+double CornerRoom(const BoardModel& board, double s, const MarkerClearance& c, bool divider) {
+  const double w = board.CellW, h = board.CellH, k = Slope(board);
+  const double room = w / 2.0;  // side of the room kept for the marker
+  const double top = kEdgeGap * h + kDiscRadius * h + (room - s) / 2;
+  // The edge at the marker's top, where it comes nearest, in from the
+  // cell's left; the clearance measured square to the edge.
+  const double edge = w / 2.0 - k * top + c.outline * std::sqrt(1 + k * k);
+  const double inner = divider ? w - kDividerOverhang - c.divider : w;
+  return inner - edge;
+}
+
+// The largest side up to the kept room that fits the corner cell: the room
+// grows as the marker shrinks (it then stands lower, where the cell is
+// wider), so the side is found by halving the interval.
+double FittingSide(const BoardModel& board, const MarkerClearance& c, bool divider) {
+  const double room = board.CellW / 2.0;
+  if (CornerRoom(board, room, c, divider) >= room) return room;
+  double lo = 0, hi = room;
+  for (int i = 0; i < 40; ++i) {
+    const double mid = (lo + hi) / 2;
+    (CornerRoom(board, mid, c, divider) >= mid ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+}  // namespace
+
+double MarkerSide(const BoardModel& board, const MarkerClearance& clearance) {
+  if (board.CellW <= 0 || board.CellH <= 0) return 0;
+  // The middle cells' room lies close to the hexagon's top and bottom
+  // edges: the marker fits between the edge's clearance and the letter.
+  const double room = board.CellW / 2.0;
+  const double band = std::max(0.0, kEdgeGap * board.CellH + room - clearance.outline);
+  const double least = std::min(kMarkerMinShare * room, band);
+  const double side = std::min(FittingSide(board, clearance, true), band);
+  if (side >= least) return side;
+  return std::max(side, std::min({FittingSide(board, clearance, false), band, least}));
+}
+
+bool MarkerBox(const BoardModel& board, int row, int col, double side, const MarkerClearance& clearance,
+               TwipsBox& box) {
+  CellPlaces places;
+  if (!PlacesAt(board, row, col, places)) return false;
+  const int h = board.HexAt[row][col];
+  const int dr = row - board.HexRow[h];
+  const int dc = col - board.HexCol[h];
+  const double x = board.CellX[board.HexRow[h]][board.HexCol[h]];
+  const double y = board.CellY[board.HexRow[h]][board.HexCol[h]];
+  const double k = Slope(board), across = clearance.outline * std::sqrt(1 + k * k);
+  const TwipsBox& room = places.marker;
+  box.width = box.height = side;
+  box.top = room.top + (room.height - side) / 2;
+  // Clear of the hexagon's top or bottom edge.
+  if (dr == 0) box.top = std::max(box.top, y + clearance.outline);
+  else box.top = std::min(box.top, y + 2.0 * board.CellH - clearance.outline - side);
+  box.left = places.columnCentre - side / 2;
+  // The slanted edge comes nearest at the marker's corner furthest from
+  // the middle line.
+  const double fromMiddle = dr == 0 ? y + board.CellH - box.top : box.Bottom() - y - board.CellH;
+  if (dc == 0) box.left = std::max(box.left, x - board.CellW / 2.0 + k * fromMiddle + across);
+  if (dc == 2) box.left = std::min(box.left, x + 3.5 * board.CellW - k * fromMiddle - across - side);
+  return true;
 }
 
 double DiscPadding(const BoardModel& board) { return kDiscPadding * board.CellH; }

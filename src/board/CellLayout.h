@@ -18,6 +18,7 @@
 // (see DrawBoard): a letter within its slot, a number within its disc.
 
 #include "board/BoardModel.h"
+#include "board/Geometry.h"
 
 namespace qv {
 
@@ -37,8 +38,21 @@ struct TwipsBox {
 struct CellPlaces {
   double columnCentre = 0;  // across: the centre of the letter and the marker
   TwipsBox letterSlot;      // the letter's text box lies inside it
-  TwipsBox marker;          // the square marker
+  TwipsBox marker;          // the room kept for the marker, half a cell square
 };
+
+// The marker's side, the same in every cell: the side of the room kept for
+// it (half a cell wide) where that fits, less where the slanted edges of
+// the corner cells would otherwise come within the clearance. Follows the
+// cell size, so it shrinks and grows with the zoom.
+double MarkerSide(const BoardModel& board, const MarkerClearance& clearance);
+
+// The marker of side `side` in the letter cell at grid position (row,
+// col): centred in the room its cell keeps for it, and moved across, where
+// a slanted edge comes near, to stay inside the hexagon with the
+// clearance. False, leaving `box` alone, when no hexagon holds the cell.
+bool MarkerBox(const BoardModel& board, int row, int col, double side, const MarkerClearance& clearance,
+               TwipsBox& box);
 
 // The places in the cell at row `dr` (0 upper, 1 lower) and column `dc`
 // (0 left, 1 middle, 2 right) of the hexagon whose top-left cell is

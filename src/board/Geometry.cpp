@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "board/CellLayout.h"
+
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -24,6 +26,9 @@ constexpr int kCanvasMarginCells = 2;
 // Room kept beyond the board's right and bottom edges at least, in twips.
 constexpr int kCanvasMinimumMargin = 100;
 
+// Pixels kept between the marker and a line's edge.
+constexpr double kMarkerClearPixels = 1.0;
+
 int Nearest(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
 PixelPoint Point(double x, double y) { return {Nearest(x), Nearest(y)}; }
@@ -42,8 +47,10 @@ void BoardOrigin(int boardSize, int& originX, int& originY) {
 }
 
 void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
-                     double twipsPerPixelY) {
+                     double twipsPerPixelY, int outlinePen) {
   BoardOrigin(board.BoardSize, g.OriginX, g.OriginY);
+  g.OriginX += std::max(0, g.ShiftX);
+  g.OriginY += std::max(0, g.ShiftY);
 
   const int cellW = board.CellW;
   const int cellH = board.CellH;
@@ -79,7 +86,12 @@ void ComputeGeometry(BoardModel& board, BoardGeometry& g, double twipsPerPixelX,
 
   g.CanvasW = std::max((board.GridCols + kCanvasMarginCells) * cellW, g.BoardRight + kCanvasMinimumMargin);
   g.CanvasH = std::max((board.GridRows + kCanvasMarginCells) * cellH, g.BoardBottom + kCanvasMinimumMargin);
-  g.MarkerSize = Nearest(cellW / 2.0);
+  // Half the pen's width, and a pixel and a half more, which pixel
+  // rounding cannot eat up.
+  const double pixel = std::max(twipsPerPixelX, twipsPerPixelY);
+  g.MarkerClear.outline = (outlinePen / 2.0 + kMarkerClearPixels) * pixel;
+  g.MarkerClear.divider = (0.5 + kMarkerClearPixels) * pixel;
+  g.MarkerSize = Nearest(MarkerSide(board, g.MarkerClear));
 
   // The hexagon is four cells wide around its 3 x 2 block: top and bottom
   // edges start half a cell inside the block, the side corners stand half a
@@ -117,6 +129,29 @@ bool BoardInViewport(const BoardGeometry& g, double canvasLeft, double canvasTop
                      double viewportH, double pen) {
   return canvasLeft + g.BoardLeft - pen >= 0 && canvasTop + g.BoardTop - pen >= 0 &&
          canvasLeft + g.BoardRight + pen <= viewportW && canvasTop + g.BoardBottom + pen <= viewportH;
+}
+
+namespace {
+
+// One direction of KeepBoardInView: the board from lo to hi on the canvas.
+double KeptInView(double canvas, double lo, double hi, double view) {
+  if (hi - lo <= view) return std::clamp(canvas, -lo, view - hi);
+  return std::clamp(canvas, view - hi, -lo);
+}
+
+}  // namespace
+
+void KeepBoardInView(const BoardGeometry& g, double& canvasLeft, double& canvasTop, double viewportW,
+                     double viewportH, double pen) {
+  if (g.BoardRight <= g.BoardLeft || g.BoardBottom <= g.BoardTop) return;
+  canvasLeft = KeptInView(canvasLeft, g.BoardLeft - pen, g.BoardRight + pen, viewportW);
+  canvasTop = KeptInView(canvasTop, g.BoardTop - pen, g.BoardBottom + pen, viewportH);
+}
+
+void CentreBoard(const BoardGeometry& g, double& canvasLeft, double& canvasTop, double viewportW,
+                 double viewportH) {
+  canvasLeft = (viewportW - g.BoardLeft - g.BoardRight) / 2.0;
+  canvasTop = (viewportH - g.BoardTop - g.BoardBottom) / 2.0;
 }
 
 }  // namespace qv

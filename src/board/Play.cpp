@@ -27,15 +27,22 @@ char UpperAscii(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(c
 
 }  // namespace
 
-void MarkerPosition(const BoardModel& board, int row, int col, double& x, double& y) {
-  CellPlaces places;
-  if (PlacesAt(board, row, col, places)) {
-    x = places.marker.left;
-    y = places.marker.top;
+void MarkerPosition(const BoardModel& board, const BoardGeometry& g, int row, int col, double& x,
+                    double& y) {
+  TwipsBox box;
+  if (MarkerBox(board, row, col, g.MarkerSize, g.MarkerClear, box)) {
+    x = box.left;
+    y = box.top;
     return;
   }
   x = board.CellX[row][col] + board.CellW / 4.0;
   y = board.CellY[row][col] + board.CellH / 4.0;
+}
+
+std::string SelectionStatus(const BoardModel& board) {
+  if (board.CurRow == 0 || !Selected(board) || !board.InGrid(board.CurRow, board.CurCol)) return "";
+  const int h = board.HexAt[board.CurRow][board.CurCol];
+  return h > 0 ? "Hex =" + BlankLed(h) : "";
 }
 
 SelectionResult SelectCellAt(BoardModel& board, const BoardGeometry& g, double xTwips,
@@ -57,8 +64,8 @@ SelectionResult SelectCellAt(BoardModel& board, const BoardGeometry& g, double x
   board.CurRow = row;
   board.CurCol = col;
   result.selected = true;
-  result.status = "Hex =" + BlankLed(h);
-  MarkerPosition(board, row, col, result.markerX, result.markerY);
+  result.status = SelectionStatus(board);
+  MarkerPosition(board, g, row, col, result.markerX, result.markerY);
   return result;
 }
 

@@ -24,10 +24,16 @@ struct SelectionResult {
   double markerY = 0;
 };
 
-// Top-left corner of the marker for grid position (row, col), in twips:
-// where CellLayout places it in a letter cell, beside the letter; centred
-// across the cell, in its upper half, elsewhere.
-void MarkerPosition(const BoardModel& board, int row, int col, double& x, double& y);
+// Top-left corner of the marker (g.MarkerSize square) for grid position
+// (row, col), in twips: where CellLayout places it in a letter cell, beside
+// the letter and inside the hexagon; centred across the cell, in its upper
+// half, elsewhere.
+void MarkerPosition(const BoardModel& board, const BoardGeometry& g, int row, int col, double& x,
+                    double& y);
+
+// The status line's text for the selection: "Hex = 5" for a cell of
+// hexagon 5, "" when nothing is selected.
+std::string SelectionStatus(const BoardModel& board);
 
 // Selects the letter cell under the canvas position (xTwips, yTwips). While
 // busy nothing is selected (and the status line is not to be changed).

@@ -26,11 +26,15 @@ bool CanvasFits(const BoardModel& board, int cellW, int cellH) {
 
 bool ZoomStep(BoardModel& board, double& canvasFontSize, int index, double baseFontSize) {
   switch (index) {
-    case kZoomOut:
-      board.CellW = Scaled(board.CellW, kZoomOutFactor);
-      board.CellH = Scaled(board.CellH, kZoomOutFactor);
+    case kZoomOut: {
+      const int w = Scaled(board.CellW, kZoomOutFactor);
+      const int h = Scaled(board.CellH, kZoomOutFactor);
+      if (w < kZoomMinCellShare * board.BaseCellW || h < kZoomMinCellShare * board.BaseCellH) return false;
+      board.CellW = w;
+      board.CellH = h;
       canvasFontSize = std::max(canvasFontSize - kFontStep, kZoomMinFontSize);
       return true;
+    }
     case kZoomIn: {
       const int w = Scaled(board.CellW, kZoomInFactor);
       const int h = Scaled(board.CellH, kZoomInFactor);

@@ -16,11 +16,15 @@ constexpr double kZoomMaxFontSize = 36;
 // 96 dots per inch): beyond that the retained canvas image runs into
 // hundreds of megabytes.
 constexpr int kZoomMaxCanvasTwips = 60000;
+// Zooming out is refused when the cells would become smaller than this
+// share of the layout's own cell size (BaseCellW x BaseCellH): six steps
+// out from it, where the letters are already at their smallest font.
+constexpr double kZoomMinCellShare = 0.5;
 
 // One zoom step by button index: 0 zoom out, 1 zoom in, 2 reset to the
 // layout's cell size and baseFontSize. Changes CellW, CellH and
 // canvasFontSize; the caller recomputes the geometry and redraws. Returns
-// false, changing nothing, for an unknown index or a refused zoom in.
+// false, changing nothing, for an unknown index or a refused zoom in or out.
 bool ZoomStep(BoardModel& board, double& canvasFontSize, int index, double baseFontSize);
 
 }  // namespace qv

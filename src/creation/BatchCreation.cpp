@@ -4,6 +4,7 @@
 #include "creation/BatchGenerator.h"
 #include "creation/DictionaryFile.h"
 #include "creation/MeaningLookup.h"
+#include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
 namespace qv {
@@ -65,21 +66,6 @@ bool CanAppendTo(const std::string& path, std::string& message) {
   return true;
 }
 
-bool AppendRecords(const std::vector<std::string>& records, const std::string& path,
-                   std::string& message) {
-  LineWriter writer(path, LineWriter::Mode::Append);
-  if (!writer.IsOpen()) {
-    message = "cannot write " + path + ": " + writer.Error();
-    return false;
-  }
-  for (const auto& record : records) writer.WriteLine(record);
-  if (!writer.Close()) {
-    message = "error writing " + path + ": " + writer.Error();
-    return false;
-  }
-  return true;
-}
-
 BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
                          int jobs, Feedback& progress) {
   BatchOutcome outcome;
@@ -100,11 +86,38 @@ BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFol
     outcome.fileProblem = !progress.CancelRequested();
     return outcome;
   }
-  const std::vector<std::string> records =
-      GenerateRecords(store, kBatchBoardSize, kBatchPuzzleCount, seed, jobs, progress, &outcome.message);
-  if (records.empty()) return outcome;
-  outcome.ok = AppendRecords(records, outcome.outputPath, outcome.message);
-  outcome.fileProblem = !outcome.ok;
+  // The records go into the file as they are made, whole lines only.
+  class FileSink : public RecordSink {
+   public:
+    explicit FileSink(LineWriter& writer) : writer_(writer) {}
+    bool Put(std::string_view record) override { return writer_.WriteLine(record); }
+    bool RoundDone() override { return writer_.Flush(); }
+
+   private:
+    LineWriter& writer_;
+  };
+  LineWriter writer(outcome.outputPath, LineWriter::Mode::Append);
+  if (!writer.IsOpen()) {
+    outcome.fileProblem = true;
+    outcome.message = "cannot write " + outcome.outputPath + ": " + writer.Error();
+    return outcome;
+  }
+  FileSink sink(writer);
+  BatchOptions options;
+  options.jobs = jobs;
+  const StreamOutcome made =
+      StreamRecords(store, kBatchBoardSize, kBatchPuzzleCount, seed, options, sink, progress);
+  const bool closed = writer.Close();
+  outcome.written = made.written;
+  outcome.ok = made.ok && closed;
+  outcome.fileProblem = made.sinkFailed || !closed;
+  if (outcome.fileProblem)
+    outcome.message = "error writing " + outcome.outputPath + ": " + writer.Error();
+  else if (!made.ok)
+    outcome.message = made.message;
+  if (!outcome.ok)
+    outcome.message += "; " + NumText(outcome.written) + " of " + NumText(kBatchPuzzleCount) +
+                       " puzzles were appended to " + outcome.outputPath;
   return outcome;
 }
 

@@ -8,7 +8,7 @@
 // own, so the player's dictionary and board are left as they are.
 //
 // Also the steps the puzzle-making commands share: reading word data and
-// appending record lines.
+// learning early whether records can be appended.
 
 #include <cstdint>
 #include <string>
@@ -38,25 +38,22 @@ bool LoadWordData(WordStore& store, const std::string& dictPath, const std::stri
 // can be written there; false with a message when not.
 bool CanAppendTo(const std::string& path, std::string& message);
 
-// Appends the records to `path` as lines ended by CR LF; false with a
-// message when they cannot all be written.
-bool AppendRecords(const std::vector<std::string>& records, const std::string& path,
-                   std::string& message);
-
 struct BatchOutcome {
   bool ok = false;
   bool fileProblem = false;  // a file could not be read or written (else the making failed)
   std::string message;       // why not, when !ok
   std::string outputPath;  // the file appended to
+  int written = 0;         // puzzles appended, whole lines only
 };
 
 // Makes the batch from the word data in `folder` and appends it to the
 // output file in `outputFolder` (the program's folder, or the user's data
 // folder when that is read-only), on `jobs` threads (0 or less: one per
 // core) from `seed`.
-// `progress` gets Status with the number of puzzles made so far, Yield
-// while it waits, and is polled for a cancel, as GenerateRecords does.
-// Nothing is appended unless every puzzle was made.
+// `progress` gets Status with the number of puzzles appended so far, Yield
+// while it waits, and is polled for a cancel, as StreamRecords does. The
+// puzzles are appended as they are made; a cancel or a failure leaves the
+// ones made before it, as whole lines, and the message says how many.
 BatchOutcome CreateBatch(const std::string& folder, const std::string& outputFolder, uint64_t seed,
                          int jobs, Feedback& progress);
 

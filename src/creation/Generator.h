@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/BoardModel.h"
 #include "creation/WordStore.h"
@@ -60,13 +61,21 @@ struct GenerateResult {
 // own prefix index and word keys when they are up to date with its lists,
 // else copies built here from the lists. Read-only once made, so one serves
 // every thread of a batch.
+//
+// With `subsets`, also every set of letters that some six-letter word
+// holds, sorted (the check of a themed board, whose given words put
+// letters anywhere before the rest is filled in): the store's own when it
+// is up to date, else made here and kept in the store for the next.
 class SearchTables {
  public:
-  explicit SearchTables(const WordStore& store);
+  explicit SearchTables(const WordStore& store, bool subsets = false);
   const PrefixIndex& Prefixes() const { return *prefixes_; }
   const WordKeys& Keys() const { return *keys_; }
+  // nullptr unless made with subsets.
+  const PrefixIndex* Subsets() const { return subsets_.get(); }
 
  private:
+  std::shared_ptr<const PrefixIndex> subsets_;
   std::unique_ptr<PrefixIndex> ownPrefixes_;
   std::unique_ptr<WordKeys> ownKeys_;
   const PrefixIndex* prefixes_ = nullptr;
@@ -79,11 +88,48 @@ struct GenerateOptions {
   const clsSimpleArray* meanings = nullptr;
   // Tables made for this store beforehand; nullptr makes them when needed.
   const SearchTables* tables = nullptr;
+  // Words the puzzle is built round (upper-case, 3 to 6 letters, no two
+  // alike; see CheckGivenWords): each stands on the board as an inside or
+  // an outside word, wherever it fits, before the dictionary fills the
+  // rest. None of them stands twice, and no other word is one of them.
+  const std::vector<std::string>* given = nullptr;
+};
+
+namespace search {
+class PuzzleSearch;
+}
+
+// Makes puzzle after puzzle on one layout, keeping what the search gathers
+// of the layout and its working data from one puzzle to the next (a batch
+// makes many); GeneratePuzzle makes one with a maker of its own. The store
+// and the tables must outlive it; neither is changed.
+class PuzzleMaker {
+ public:
+  // `layout`: a board laid out for its BoardSize; options as for
+  // GeneratePuzzle (options.tables, when given, is used as it is).
+  PuzzleMaker(const BoardModel& layout, const WordStore& store, const GenerateOptions& options);
+  ~PuzzleMaker();
+  PuzzleMaker(const PuzzleMaker&) = delete;
+  PuzzleMaker& operator=(const PuzzleMaker&) = delete;
+  // A new puzzle on the maker's own board; when not ok the board holds no
+  // complete puzzle.
+  GenerateResult Make(RandomSource& random, Feedback& feedback);
+  const BoardModel& Board() const { return work_; }
+
+ private:
+  const WordStore& store_;
+  GenerateOptions options_;
+  std::string refusal_;
+  std::unique_ptr<SearchTables> ownTables_;
+  BoardModel work_;
+  std::unique_ptr<search::PuzzleSearch> search_;
 };
 
 // Fills the board (laid out for its BoardSize) with a new puzzle: letters,
 // words, meaning numbers and clue texts. The board changes only when a
-// puzzle is complete. The store is not changed.
+// puzzle is complete. The store's words are not changed; a themed puzzle
+// without tables made beforehand may leave the store's List6Subsets made,
+// so several threads share one store only with tables made beforehand.
 GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,
                               Feedback& feedback);
 GenerateResult GeneratePuzzle(BoardModel& board, const WordStore& store, RandomSource& random,

@@ -40,6 +40,22 @@ bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& f
   return !reader.Failed();
 }
 
+int MergeMeaningLines(WordStore& store, const std::vector<std::string>& lines) {
+  int added = 0;
+  for (const std::string& line : lines) {
+    // The first line not below the new one, by character code.
+    int low = 0, high = store.Meanings.ListCount();
+    while (low < high) {
+      const int mid = low + (high - low) / 2;
+      if (store.Meanings.list(mid) < line) low = mid + 1; else high = mid;
+    }
+    store.Meanings.AddItem(line, low);
+    ++added;
+  }
+  if (added > 0) store.MeaningStarts.Build(store.Meanings, kMaxFurtherMeanings);
+  return added;
+}
+
 int FirstMeaningLine(const WordStore& store, const std::string& key, int n) {
   if (n == static_cast<int>(key.size())) {
     const int first = store.MeaningStarts.Find(store.Meanings, key).first;

@@ -22,6 +22,10 @@ namespace qv {
 // path and gives false. True when the lines are there.
 bool ReadMeanings(WordStore& store, const std::string& meaningsPath, Feedback& feedback);
 
+// Puts more "WORD:clue" lines into Meanings, each where the order wants it,
+// and brings the index up to date. Returns how many were added.
+int MergeMeaningLines(WordStore& store, const std::vector<std::string>& lines);
+
 // Index in Meanings of the first line whose first n characters equal the
 // first n characters of key; -1 when there is none.
 int FirstMeaningLine(const WordStore& store, const std::string& key, int n);

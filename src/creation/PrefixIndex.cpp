@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "creation/PrefixIndex.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void PrefixIndex::Table::Allocate(size_t room) {
@@ -43,6 +45,29 @@ void PrefixIndex::Build(const std::vector<std::string>& list6) {
     const auto& keys = distinct[static_cast<size_t>(n)];
     table.Allocate(2 * keys.size());
     for (const uint64_t k : keys) table.Insert(k);
+  }
+  sourceCount_ = list6.size();
+}
+
+void PrefixIndex::BuildSubsets(const std::vector<std::string>& list6) {
+  std::array<std::vector<uint64_t>, kMaxKey + 1> keys;
+  for (const std::string& entry : list6) {
+    const int length = static_cast<int>(entry.size() < kMaxKey ? entry.size() : kMaxKey);
+    for (unsigned mask = 1; mask < (1u << length); ++mask) {
+      const int n = __builtin_popcount(mask);
+      uint64_t packed = static_cast<uint64_t>(n);
+      for (int i = 0; i < length; ++i)
+        if (mask & (1u << i)) packed = (packed << 8) | kUpper[static_cast<unsigned char>(entry[static_cast<size_t>(i)])];
+      keys[static_cast<size_t>(n)].push_back(packed);
+    }
+  }
+  for (int n = 1; n <= kMaxKey; ++n) {
+    std::vector<uint64_t>& k = keys[static_cast<size_t>(n)];
+    std::sort(k.begin(), k.end());
+    k.erase(std::unique(k.begin(), k.end()), k.end());
+    Table& table = tables_[static_cast<size_t>(n)];
+    table.Allocate(2 * k.size());
+    for (const uint64_t key : k) table.Insert(key);
   }
   sourceCount_ = list6.size();
 }

@@ -24,6 +24,10 @@ class PrefixIndex {
 
   // Indexes the first six characters of every entry (the sorted letters).
   void Build(const std::vector<std::string>& list6);
+  // Indexes every part of the first six characters of every entry, each
+  // taken in its order: "does some six-letter word hold these letters"
+  // (sorted) is then one look-up.
+  void BuildSubsets(const std::vector<std::string>& list6);
   void Clear();
   // Number of entries the index was built from.
   size_t SourceCount() const { return sourceCount_; }

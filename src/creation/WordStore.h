@@ -4,6 +4,7 @@
 // keyed by their sorted letters, and the lines of the meanings file.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct WordStore {
   // The words' sorted letters, for naming the words of a finished board;
   // built and rebuilt together with the prefix index.
   WordKeys Keys;
+  // Every part of the List6 keys (PrefixIndex::BuildSubsets), the check of
+  // a themed board: made by the first themed puzzle that needs it (see
+  // SearchTables) and shared by the store's copies; out of date once its
+  // SourceCount differs from List6's size.
+  mutable std::shared_ptr<const PrefixIndex> List6Subsets;
   std::string DictFile;
   // Lines of the last dictionary read that are no words (see IsWordLine).
   int SkippedLines = 0;

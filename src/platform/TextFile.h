@@ -121,6 +121,9 @@ class LineWriter {
     used_ += line.size() + 2;
     return true;
   }
+  // Writes out the lines so far (to the writing thread, when writing
+  // behind); false when writing has failed.
+  bool Flush();
   // Writes out the buffer and closes; false when anything written was lost.
   bool Close();
   // Why writing failed; read it once WriteLine or Close has said so.
@@ -131,9 +134,6 @@ class LineWriter {
   struct Behind;
 
   bool WriteLineSlowly(std::string_view line);
-  // Writes out the buffer, or hands it to the thread that writes behind;
-  // false (with the error noted) when writing has failed.
-  bool Flush();
   bool Put(const char* data, size_t size);
   // The writing thread's loop.
   void WriteBehindLoop();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "creation/Difficulty.h"
 #include "settings/gui/Form2.h"
 #include "ui/BoardCanvas.h"
 #include "platform/gui/controls/BoxControl.h"

@@ -38,6 +38,7 @@ class Form2;
 class MsgForm;
 class PainterSurface;
 class PrntForm;
+class PuzzleGrader;
 struct Form1Printing;
 struct PrintContext;
 struct PrintTarget;
@@ -60,6 +61,13 @@ class Form1 : public QMainWindow, private Feedback {
 
   // Commands, as the menus and buttons run them.
   void CreatePuzzle();
+  // Puzzle > Create with words...: asks for the words (and a clue for each
+  // the meanings do not know) and creates a puzzle round them
+  // (Form1Themes.cpp).
+  void CreateWithWordsCommand();
+  // Right click on Random: a random puzzle of the difficulty chosen.
+  void RandomOfDifficultyMenu();
+  void RandomOfDifficulty(int level);  // -1: any
   void LoadDictionaryCommand();
   void AdvanceSizeLabel();
   void ResetPuzzle();
@@ -173,6 +181,18 @@ class Form1 : public QMainWindow, private Feedback {
   // The canvas font the layout's cell size goes with: the font size setting,
   // larger in proportion where the viewport is larger than its design.
   double BaseCanvasFontSize() const;
+  // The font size the clue page is laid out for: the font size setting,
+  // larger in proportion where the clue viewport is larger than its design.
+  double CluePageFontSize() const;
+  // Where the canvas stands at the layout's own zoom, 64 twips into the
+  // viewport both ways.
+  QPoint CanvasHome() const;
+  // At the layout's own zoom: in a viewport larger than its design, the
+  // drawing moved on the canvas for the board to stand in the middle.
+  void CentreAtLayoutZoom();
+  // Moves the canvas as little as needs be for the board to show as much as
+  // it can in the viewport.
+  void KeepCanvasInView();
   // The clue page (Form1Play.cpp): laid out for its width with its top at
   // `top` as far as the page allows (relayout), or drawn again as it is
   // with other clues highlighted.
@@ -202,6 +222,9 @@ class Form1 : public QMainWindow, private Feedback {
   // was used meanwhile, or asks "Exit?" when Exit was chosen.
   void LeaveIfAsked();
   void SetStatus(const std::string& text);
+  // After a letter was typed or undone: a verdict of the verification in
+  // the status line gives way to the selected cell's hexagon.
+  void LettersChanged();
   void LayoutForSize(int size);
   // The window's part of a layout: cell size for the viewport, canvas
   // position and size, undo list emptied, "Clues" caption.
@@ -215,6 +238,9 @@ class Form1 : public QMainWindow, private Feedback {
   void Zoom(int index);
   void ApplyGeometry();
   void HideMarker();
+  // After puzzle k of the file could not be read: no board, no clues, and
+  // on the canvas the notice that puzzle k cannot be read.
+  void ShowUnreadablePuzzle(int k);
   void ShowMarkerColours();
   void UpdateMarker();
   void UpdatePuzzleLabels();
@@ -228,6 +254,15 @@ class Form1 : public QMainWindow, private Feedback {
   void StartAppearance();
   void CaptureConfiguration();
   LoadOutcome LoadPuzzle(const std::string& file, int& k);
+  // Creates a puzzle of the size label's size, round the given words when
+  // there are any.
+  void CreatePuzzleRound(const std::vector<std::string>& words);
+  // The meanings file, read when it has not been, and the maker's added clues.
+  void ReadMeaningsAndAddedClues();
+  // The grade of the puzzle on the board beside its position, when the
+  // grading data is there (Form1Themes.cpp).
+  void ShowGrade();
+  const PuzzleGrader* Grader();
   // Kept progress (Form1Progress.cpp). KeepProgress keeps the letters of
   // the puzzle on the board, before another is loaded and when the window
   // closes; AfterPuzzleLoaded puts back what was kept for the loaded
@@ -238,6 +273,8 @@ class Form1 : public QMainWindow, private Feedback {
   void KeepLetters(const std::string& letters);
   void ReportProgressNotKept();
   void ReportNoPuzzles(const std::string& file);
+  // A file chosen to open that gives no puzzle: empty, or unreadable.
+  void ReportNoPuzzlesToOpen(const std::string& path);
   void LookUpClues(BoardModel& board);
   // After the meanings file was to be read: when nothing could be read,
   // tells the player once per run, as soon as the current command is done.
@@ -272,6 +309,7 @@ class Form1 : public QMainWindow, private Feedback {
   bool clueDragged_ = false;  // the page was dragged since that press
   std::vector<ClueSpan> clueSpans_;  // the clues' places on the page
   int clueHex_ = 0;           // the hexagon whose clues are highlighted
+  double cluePageFont_ = 0;   // the font size the clue page was laid out for
   int boardHex_ = 0;          // the hexagon whose outline is highlighted
   bool cluePageShown_ = false;
   bool firstShow_ = true;
@@ -279,6 +317,9 @@ class Form1 : public QMainWindow, private Feedback {
   QSize startClient_;         // the client size the window starts with
 
   std::unique_ptr<MsgForm> msgForm_;
+  std::unique_ptr<PuzzleGrader> grader_;  // made on first use
+  bool graderTried_ = false;
+  std::string themeWords_;  // the words last asked for
   std::unique_ptr<Form1Printing> printing_;
 
   std::unique_ptr<Form2> form2_;
@@ -294,6 +335,7 @@ class Form1 : public QMainWindow, private Feedback {
   std::array<BoxControl*, 3> cmdzoom{};
   BoxControl* cmdundo = nullptr;
   FitLabel* Label1 = nullptr;
+  FitLabel* LabelGrade = nullptr;  // the puzzle's difficulty
   FitLabel* Label2 = nullptr;
   FitLabel* Label3 = nullptr;
   FitLabel* Label4 = nullptr;
@@ -322,6 +364,7 @@ class Form1 : public QMainWindow, private Feedback {
   QAction* mnuabout = nullptr;
   QAction* cmdexitx = nullptr;
   QAction* mnucreate = nullptr;
+  QAction* mnucreatewith = nullptr;
   QAction* mnusave = nullptr;
   QAction* mnureset = nullptr;
   QMenu* mnucopyclip = nullptr;

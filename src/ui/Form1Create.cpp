@@ -9,9 +9,11 @@
 
 #include "board/PuzzleRecord.h"
 #include "board/RecordReadBack.h"
+#include "creation/AddedClues.h"
 #include "creation/DictionaryFile.h"
 #include "creation/Generator.h"
 #include "creation/MeaningLookup.h"
+#include "creation/ThemeWords.h"
 #include "files/PuzzleFiles.h"
 #include "platform/Numbers.h"
 #include "platform/gui/BusyCursor.h"
@@ -57,7 +59,14 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
 
 }  // namespace
 
+void Form1::ReadMeaningsAndAddedClues() {
+  if (state_.words.Meanings.ListCount() > 0) return;
+  ReadMeanings(state_.words, state_.MeaningsFile(), *this);
+  ReadAddedClues(state_.words, AddedCluesFile(state_.folders.data));
+}
+
 void Form1::LookUpClues(BoardModel& board) {
+  ReadMeaningsAndAddedClues();
   LookUpClueTexts(board, state_.words, state_.MeaningsFile(), *this);
   CheckMeaningsRead();
 }
@@ -98,6 +107,7 @@ LoadOutcome Form1::LoadPuzzle(const std::string& file, int& k) {
   state_.undo.Clear();
   AfterPuzzleLoaded(file, k, record);
   UpdatePuzzleLabels();
+  ShowGrade();
   Label3->SetFullText(QString::fromStdString(NumText(state_.board.BoardSize)));
   // The board takes the keyboard, at start-up and after a creation (both
   // busy), and unless the player works the window's other controls from
@@ -150,7 +160,9 @@ std::string Form1::TempPuzzleFile() const {
   return QDir(QDir::tempPath()).filePath(kTempPuzzleName).toStdString();
 }
 
-void Form1::CreatePuzzle() {
+void Form1::CreatePuzzle() { CreatePuzzleRound({}); }
+
+void Form1::CreatePuzzleRound(const std::vector<std::string>& words) {
   if (Busy()) return;
   const int size = static_cast<int>(IntValue(Label3->text().toStdString()));
   if (!IsBoardSize(size)) return;
@@ -168,7 +180,7 @@ void Form1::CreatePuzzle() {
     ReadDictionary(state_.words, state_.words.DictFile, *this);
     UpdateDictionaryLabel();
   }
-  ReadMeanings(state_.words, state_.MeaningsFile(), *this);
+  ReadMeaningsAndAddedClues();
   CheckMeaningsRead();
 
   // The generator works on its own copy; the board on screen stays as it
@@ -178,7 +190,9 @@ void Form1::CreatePuzzle() {
   LayoutBoard(fresh);
   GenerateResult result = cancelRequested_
                               ? GenerateResult{false, "Puzzle creation cancelled"}
-                              : GeneratePuzzle(fresh, state_.words, state_.random, *this);
+                              : words.empty()
+                                    ? GeneratePuzzle(fresh, state_.words, state_.random, *this)
+                                    : GenerateThemedPuzzle(fresh, state_.words, words, state_.random, *this);
   const std::string temp = TempPuzzleFile();
   if (result.ok) {
     const std::string problem = StoreCreatedPuzzle(fresh, temp);

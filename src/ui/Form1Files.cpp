@@ -44,7 +44,11 @@ void Form1::LoadPuzzleFileCommand() {
   std::string path = ChooseFile("Select a saved game file to load", "*.txt", "OPEN");
   if (path.empty()) return;
   int n = state_.puzzleLines.Count(path);
-  if (n == 0) return;
+  if (n == 0) {
+    // No message box: the status line tells why nothing changed.
+    ReportNoPuzzlesToOpen(path);
+    return;
+  }
   {
     BusyCursor busy;
     SetStatus("Loading puzzle ...");
@@ -59,6 +63,11 @@ void Form1::LoadPuzzleFileCommand() {
     }
   }
   AddRecentFile(path);
+}
+
+void Form1::ReportNoPuzzlesToOpen(const std::string& path) {
+  const bool empty = QFileInfo(QString::fromStdString(path)).size() == 0;
+  SetStatus(FileNamePart(path) + (empty ? " holds no puzzles" : " cannot be read"));
 }
 
 void Form1::StepCommand(int index, int button) {
@@ -82,8 +91,12 @@ void Form1::StepCommand(int index, int button) {
   SetStatus("Reading Puzzle ...");
   BusyCursor busy;
   int k = p.PuzNo;
-  if (LoadPuzzle(p.PuzFile, k) != LoadOutcome::Loaded) {
-    SetStatus("Error reading puzzle");
+  const LoadOutcome outcome = LoadPuzzle(p.PuzFile, k);
+  if (outcome != LoadOutcome::Loaded) {
+    // The number reached shows, and the damaged record is named, so that
+    // the next step is seen to go on from there.
+    if (outcome == LoadOutcome::Failed) ShowUnreadablePuzzle(p.PuzNo);
+    SetStatus("Error reading puzzle" + BlankLed(p.PuzNo));
   } else {
     SetStatus("Puzzle read");
     DrawBoard(0);
@@ -105,7 +118,10 @@ void Form1::OpenRecentFile(int index) {
   {
     BusyCursor busy;
     int n = state_.puzzleLines.Count(path);
-    if (n == 0) return;
+    if (n == 0) {
+      ReportNoPuzzlesToOpen(path);
+      return;
+    }
     state_.puzzle.PuzCount = n;
     int k = 1;
     SetStatus(LoadPuzzle(path, k) == LoadOutcome::Loaded ? "Puzzle file read"
@@ -153,7 +169,7 @@ void Form1::ShufflePuzzleFileCommand() {
   const std::string& source = state_.puzzle.PuzFile;
   const std::string outputFolder = CopyFolderFor(state_.folders, source);
   ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder);
-  progress.Yield();
+  progress.Finish();
   SetBusy(false);
   if (!r.ok) {
     if (!LeaveAsked()) MsgboxA("The puzzle file could not be shuffled:\r\n" + r.error, "vbok+vbcritical");

@@ -81,7 +81,7 @@ void Form1::CreateMultiCommand() {
     CaptionFeedback progress(this, eventYield_, cancelRequested_);
     state_.random.ReseedFromClock();
     outcome = CreateBatch(state_.AppFolder, state_.folders.data, state_.random.NextBits(), 0, progress);
-    progress.Yield();
+    progress.Finish();
     SetBusy(false);
   }
   if (outcome.ok) {

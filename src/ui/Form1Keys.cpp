@@ -45,12 +45,14 @@ void Form1::BuildShortcuts() {
   command("keynext", {QKeySequence(Qt::Key_PageDown)}, [this] { StepCommand(2, 1); });
   command("keyfirst", {QKeySequence(Qt::CTRL | Qt::Key_Home)}, [this] { StepCommand(0, 2); });
   command("keylast", {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] { StepCommand(2, 2); });
-  // Plus and minus with and without Shift, as keyboards type them (the
-  // keypad's keys count as the same keys).
-  command("keyzoomin",
-          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+  // Zoom in: Ctrl and the main keyboard's + (typed with Shift on most
+  // layouts) or its = key, or the keypad's +. One sequence a key: the
+  // window system offers a key press under several names (Ctrl+Shift+= is
+  // also Ctrl++), and two sequences of the same action that both match
+  // make the press ambiguous, which triggers nothing.
+  command("keyzoomin", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
           [this] { ZoomCommand(1); });
+  // Zoom out: Ctrl and minus, with Shift too (Ctrl+_ matches neither).
   command("keyzoomout",
           {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus)},
           [this] { ZoomCommand(0); });

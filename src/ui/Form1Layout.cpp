@@ -32,6 +32,7 @@ void Form1::LayoutClient() {
   cmdload->setGeometry(l.cmdload);
   Label4->setGeometry(l.Label4);
   Label1->setGeometry(l.Label1);
+  LabelGrade->setGeometry(l.LabelGrade);
   for (int i = 0; i < 3; ++i) cmdarrow[i]->setGeometry(l.cmdarrow[i]);
   Label3->setGeometry(l.Label3);
   cmdcreate->setGeometry(l.cmdcreate);
@@ -54,10 +55,11 @@ void Form1::LayoutClient() {
 
   if (Picture5->size() != viewport) ViewportResized();
   if (picouter->size() != clueViewport) {
-    // A wider or narrower page wraps its clues anew; a taller viewport
-    // only shows more of the page.
+    // A wider or narrower page wraps its clues anew, as does one whose font
+    // grows or shrinks with the viewport; else a taller viewport only shows
+    // more of the page.
     const int width = design.CluePage(picouter->size()).width();
-    if (width != picinner->width()) {
+    if (width != picinner->width() || CluePageFontSize() != cluePageFont_) {
       picinner->resize(width, picinner->height());
       if (cluePageShown_) LayOutCluePage(picinner->y(), true);
     } else if (cluePageShown_) {

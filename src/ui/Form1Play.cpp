@@ -2,6 +2,7 @@
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include "settings/SchemeTexts.h"
 #include "ui/BoardCanvas.h"
 #include "platform/gui/controls/BoxControl.h"
+#include "ui/FitLabel.h"
 #include "ui/Form1.h"
 #include "ui/MainLayout.h"
 
@@ -34,6 +36,10 @@ constexpr int kHighlightExtraWidth = 2;
 
 constexpr int kVbKeyLeft = 37, kVbKeyUp = 38, kVbKeyRight = 39, kVbKeyDown = 40;
 constexpr int kVbKeyHome = 36, kVbKeyEnd = 35;
+
+// What holding the verify button tells in the status line.
+constexpr const char* kAllDoneStatus = "All Done ...";
+constexpr const char* kNotDoneStatus = "Not done yet";
 
 // The settings' colours as the screen draws them: readable on the fill.
 BoardColours ColoursOf(const GameState& s) {
@@ -69,7 +75,8 @@ void Form1::DrawBoard(int showAll) {
 }
 
 void Form1::ApplyGeometry() {
-  ComputeGeometry(state_.board, state_.geometry, ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY());
+  ComputeGeometry(state_.board, state_.geometry, ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY(),
+                  state_.settings.BorderWidth);
   Picture1->Surface().Resize(state_.geometry.CanvasW, state_.geometry.CanvasH);
   Picture1->resize(PxX(state_.geometry.CanvasW), PxY(state_.geometry.CanvasH));
 }
@@ -86,8 +93,42 @@ void Form1::FitCanvas() {
   ChooseCellSize(b, qRound(Picture5->width() * tx), qRound(Picture5->height() * ty));
   Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   state_.undo.Clear();
+  state_.geometry.ShiftX = state_.geometry.ShiftY = 0;
   ApplyGeometry();
   Frame1->setTitle("Clues");
+}
+
+void Form1::ShowUnreadablePuzzle(int k) {
+  // Nothing of the board left behind may take letters, be checked or be
+  // kept under the number reached; the next puzzle read is laid out anew.
+  state_.board = BoardModel{};
+  state_.solution = {};
+  state_.undo.Clear();
+  state_.shownPuzzle = {};
+  ClearClueLinks();
+  HideMarker();
+  UpdatePuzzleLabels();
+  ShowGrade();  // none
+  // Where the board stood, the canvas says why there is none.
+  PainterSurface& canvas = Picture1->Surface();
+  Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  const int w = qRound((Picture5->width() - PxX(kCanvasOffset)) * tx);
+  const int h = qRound((Picture5->height() - PxY(kCanvasOffset)) * ty);
+  canvas.Resize(std::max(w, 1), std::max(h, 1));
+  Picture1->resize(PxX(std::max(w, 1)), PxY(std::max(h, 1)));
+  const Colour background = state_.SchemeColours[kWindowEntry];
+  canvas.Clear(background);
+  canvas.SetFont(state_.settings.FontName, state_.settings.FontSize);
+  canvas.SetPenColour(TextColourOn(background, state_.TextColour));
+  const std::string notice = "Puzzle" + BlankLed(k) + " cannot be read";
+  canvas.MoveTo(std::max(0.0, (w - canvas.TextWidth(notice)) / 2), (h - canvas.TextHeight(notice)) / 2);
+  canvas.Print(notice);
+  Picture1->update();
+  TellBoard();
+  // No clues either: the page is emptied and hidden until the next puzzle.
+  ShowClues();
+  picinner->hide();
 }
 
 void Form1::ShowMarkerColours() { Picture1->SetMarkerColour(state_.settings.BorderColour); }
@@ -105,7 +146,7 @@ void Form1::UpdateMarker() {
   }
   const int size = state_.geometry.MarkerSize;
   double x = 0, y = 0;
-  MarkerPosition(b, b.CurRow, b.CurCol, x, y);
+  MarkerPosition(b, state_.geometry, b.CurRow, b.CurCol, x, y);
   Picture1->SetMarker(QRect(PxX(x), PxY(y), PxX(size), PxY(size)), true);
   TellSelection();
 }
@@ -126,6 +167,9 @@ void Form1::WireBoardCanvas() {
       Picture1->move(p.x() - dragX_, p.y() - dragY_);
       return;
     }
+    // Without a board (a record that could not be read) there is nothing
+    // to point at, and the status line keeps what it tells.
+    if (state_.board.BoardSize < 0) return;
     SelectionResult r = SelectCellAt(state_.board, state_.geometry, pos.x() * ScreenTwipsPerPixelX(),
                                      pos.y() * ScreenTwipsPerPixelY(), Busy());
     if (Busy()) {
@@ -142,6 +186,7 @@ void Form1::WireBoardCanvas() {
     if (Busy()) return;
     if (TypeCharacter(state_.board, state_.undo, ch)) {
       DrawBoard(0);
+      LettersChanged();
       Picture1->setFocus();
     }
   });
@@ -163,6 +208,8 @@ void Form1::WireBoardCanvas() {
       return;
     }
     if (MoveCursor(state_.board, direction)) {
+      // The status names the hexagon the keys reached, as pointing does.
+      SetStatus(SelectionStatus(state_.board));
       UpdateMarker();
       HighlightClues(SelectedHex());
     }
@@ -173,7 +220,10 @@ void Form1::UndoCommand(int button) {
   if (Busy()) return;
   if (state_.undo.size() == 0) return;
   if (button != 2) {
-    if (state_.undo.Undo(state_.board)) DrawBoard(0);
+    if (state_.undo.Undo(state_.board)) {
+      DrawBoard(0);
+      LettersChanged();
+    }
     return;
   }
   ResetPuzzle();
@@ -182,7 +232,8 @@ void Form1::UndoCommand(int button) {
 
 void Form1::ResetPuzzle() {
   if (Busy()) return;
-  if (state_.puzzle.PuzFile.empty()) return;
+  // No puzzle, or a record that could not be read: nothing to reset.
+  if (state_.puzzle.PuzFile.empty() || state_.board.BoardSize < 0) return;
   if (MsgboxA("Reset puzzle?", "vbquestion+vbyesno") != 6) return;
   ForgetProgress();
   int k = state_.puzzle.PuzNo;
@@ -198,14 +249,20 @@ void Form1::VerifyPressed() {
   int wrong = DrawVerificationCrosses(Picture1->Surface(), state_.board, ColoursOf(state_));
   Picture1->update();
   if (wrong == 0) {
-    SetStatus("All Done ...");
+    SetStatus(kAllDoneStatus);
     MsgboxA("All done !", "vbhappy+vbok");
   } else {
-    SetStatus("Not done yet");
+    SetStatus(kNotDoneStatus);
   }
 }
 
 void Form1::VerifyReleased() { DrawBoard(0); }
+
+void Form1::LettersChanged() {
+  // The verification's verdict was about the letters as they were.
+  const QString shown = Statx->FullText();
+  if (shown == kAllDoneStatus || shown == kNotDoneStatus) SetStatus(SelectionStatus(state_.board));
+}
 
 void Form1::ShowSolutionLists(bool show) {
   if (show) {
@@ -241,13 +298,56 @@ double Form1::BaseCanvasFontSize() const {
   return std::min(state_.settings.FontSize * std::max(scale, 1.0), kZoomMaxFontSize);
 }
 
+double Form1::CluePageFontSize() const {
+  // As the board's letters grow with their viewport, so do the clues with
+  // theirs: in proportion where it is larger than its design both ways.
+  const MainDesign design(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY());
+  const QSize room = design.At(design.DesignClient()).picouter.size();
+  const double scale = std::min(static_cast<double>(picouter->width()) / room.width(),
+                                static_cast<double>(picouter->height()) / room.height());
+  return std::min(state_.settings.FontSize * std::max(scale, 1.0), kZoomMaxFontSize);
+}
+
+QPoint Form1::CanvasHome() const { return QPoint(PxX(kCanvasOffset), PxY(kCanvasOffset)); }
+
+void Form1::CentreAtLayoutZoom() {
+  const QSize design = MainDesign(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY()).DesignViewport();
+  if (Picture5->width() <= design.width() && Picture5->height() <= design.height()) return;
+  // A viewport larger than its design (a larger or maximised window): the
+  // drawing moves right and down on the canvas until the board stands in
+  // the viewport's middle, so that the canvas still covers the viewport
+  // from its usual place.
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  double left = 0, top = 0;
+  CentreBoard(state_.geometry, left, top, Picture5->width() * tx, Picture5->height() * ty);
+  state_.geometry.ShiftX = std::max(0, qRound(left - CanvasHome().x() * tx));
+  state_.geometry.ShiftY = std::max(0, qRound(top - CanvasHome().y() * ty));
+  ApplyGeometry();
+}
+
+void Form1::KeepCanvasInView() {
+  const double tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+  const double pen = state_.settings.BorderWidth * std::max(tx, ty);
+  double left = Picture1->x() * tx, top = Picture1->y() * ty;
+  KeepBoardInView(state_.geometry, left, top, Picture5->width() * tx, Picture5->height() * ty, pen);
+  // Rounded inwards, so that the pixel rounding cannot cut the edge off.
+  const int x = left > Picture1->x() * tx ? static_cast<int>(std::ceil(left / tx))
+                                           : static_cast<int>(std::floor(left / tx));
+  const int y = top > Picture1->y() * ty ? static_cast<int>(std::ceil(top / ty))
+                                          : static_cast<int>(std::floor(top / ty));
+  if (QPoint(x, y) != Picture1->pos()) Picture1->move(x, y);
+}
+
 void Form1::Zoom(int index) {
   double size = Picture1->Surface().FontSize();
   ZoomStep(state_.board, size, index, BaseCanvasFontSize());
-  if (index == kZoomReset) Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
   state_.canvasFontSize = size;
   Picture1->Surface().SetFont(state_.settings.FontName, size);
+  if (index == kZoomReset) state_.geometry.ShiftX = state_.geometry.ShiftY = 0;
   ApplyGeometry();
+  if (index != kZoomReset) return;
+  CentreAtLayoutZoom();
+  Picture1->move(CanvasHome());
 }
 
 void Form1::ShowWholeBoard(bool newLayout) {
@@ -258,10 +358,11 @@ void Form1::ShowWholeBoard(bool newLayout) {
   auto fitsAt = [&](double left, double top) {
     return BoardInViewport(state_.geometry, left, top, viewW, viewH, pen);
   };
-  if (newLayout || !fitsAt(PxX(kCanvasOffset) * tx, PxY(kCanvasOffset) * ty)) {
+  const QPoint home = CanvasHome();
+  if (newLayout || !fitsAt(home.x() * tx, home.y() * ty)) {
     Zoom(kZoomReset);
   } else if (!fitsAt(Picture1->x() * tx, Picture1->y() * ty)) {
-    Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+    Picture1->move(home);
   }
 }
 
@@ -283,7 +384,7 @@ void Form1::ViewportResized() {
     const double pen = state_.settings.BorderWidth * std::max(tx, ty);
     if (!BoardInViewport(state_.geometry, Picture1->x() * tx, Picture1->y() * ty, Picture5->width() * tx,
                          Picture5->height() * ty, pen))
-      Picture1->move(PxX(kCanvasOffset), PxY(kCanvasOffset));
+      Picture1->move(CanvasHome());
   }
   DrawBoard(0);
   UpdateMarker();
@@ -293,6 +394,10 @@ void Form1::ZoomCommand(int index) {
   if (Busy() || state_.board.BoardSize < 0) return;
   Picture5->setUpdatesEnabled(false);
   Zoom(index);
+  // The board grows and shrinks from the canvas's corner: where that leaves
+  // part of it outside the viewport (after a drag, say) while there is
+  // room, it comes back into view.
+  if (index != kZoomReset) KeepCanvasInView();
   DrawBoard(0);
   // The marker stays on the selected cell, which has moved with the zoom.
   UpdateMarker();
@@ -318,8 +423,9 @@ void Form1::LayOutCluePage(int top, bool relayout) {
   if (clueHex_ < 1) marks.words = {0, 0};
   if (relayout) {
     // Drawn on a page tall enough for the clues, then cut to what they take.
-    const double height = DrawCluePage(page, state_.board, pageWidth, state_.settings.FontName,
-                                       state_.settings.FontSize, background, text, &marks, &clueSpans_);
+    cluePageFont_ = CluePageFontSize();
+    const double height = DrawCluePage(page, state_.board, pageWidth, state_.settings.FontName, cluePageFont_,
+                                       background, text, &marks, &clueSpans_);
     picinner->SetPageText(QString::fromLatin1(CluePageText(state_.board).c_str()));
     picinner->resize(picinner->width(), PxY(height));
     picinner->move(0, ClueWheelTop(top, picinner->height(), picouter->height(), 0));
@@ -327,8 +433,8 @@ void Form1::LayOutCluePage(int top, bool relayout) {
     // The same clues with other highlights fit the page as it is.
     page.SetPenColour(text);
     clueSpans_.clear();
-    qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName, state_.settings.FontSize,
-                  background, &marks, &clueSpans_);
+    qv::ShowClues(page, state_.board, pageWidth, state_.settings.FontName, cluePageFont_, background, &marks,
+                  &clueSpans_);
   }
   picinner->update();
   cluePageShown_ = true;

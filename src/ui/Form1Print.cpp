@@ -203,10 +203,16 @@ void Form1::CluesToFileCommand() {
 }
 
 void Form1::CopyToClipboardCommand(bool solution) {
+  if (state_.board.BoardSize < 0) {
+    SetStatus("There is no puzzle to copy");
+    return;
+  }
   auto& picture = printing_->Picture2;
   if (!picture) picture = std::make_unique<PainterSurface>(ScreenTwipsPerPixelX(), ScreenTwipsPerPixelY(), 1.0);
   DrawPicture2(*picture, state_.board, CurrentPrintContext(), solution);
-  SavePic(*picture);
+  const std::string what = solution ? "Solution" : "Puzzle";
+  SetStatus(SavePic(*picture) ? what + " copied to the clipboard"
+                              : what + " could not be copied to the clipboard");
 }
 
 }  // namespace qv

@@ -152,7 +152,9 @@ void Form1::SaveOptionsCommand() {
   std::string error;
   if (!SavecfgFile(state_.AppFolder, state_.settings, state_.recent.Captions(), &error)) {
     MsgboxA(ConfigSaveErrorMessage(ConfigFilePath(state_.AppFolder)), "vbcritical+vbok");
+    return;
   }
+  SetStatus("Options saved");
 }
 
 void Form1::LeaveIfAsked() {

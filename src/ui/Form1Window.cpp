@@ -61,6 +61,9 @@ void Form1::BuildWindow() {
   // file name beside it gives up the room.
   Label4 = label("Label4", place.Label4, Fit::ElideMiddle);
   Label1 = label("Label1", place.Label1, Fit::Shrink);
+  LabelGrade = label("LabelGrade", place.LabelGrade, Fit::Shrink);
+  LabelGrade->setAlignment(Qt::AlignCenter);
+  LabelGrade->setToolTip("The puzzle's difficulty");
   cmdarrow[0] = button("cmdarrow0", place.cmdarrow[0], ButtonGlyph::Previous,
                        "Previous puzzle; rightclick for first");
   cmdarrow[1] = button("cmdarrow1", place.cmdarrow[1], ButtonGlyph::Random, "Random puzzle");
@@ -112,12 +115,20 @@ void Form1::BuildWindow() {
   gf1 = new FNDialog(client);
   gf1->setObjectName("gf1");
   gf1->hide();
+  // Over the board viewport's corner.
+  LabelGrade->raise();
+  LabelGrade->hide();
 
   // Box buttons act on the raw mouse events.
   connect(cmdload, &BoxControl::MouseUp, this, [this](int, int, int, int) { LoadPuzzleFileCommand(); });
   for (int i = 0; i < 3; ++i) {
-    connect(cmdarrow[i], &BoxControl::MouseUp, this,
-            [this, i](int b, int, int, int) { StepCommand(i, b); });
+    connect(cmdarrow[i], &BoxControl::MouseUp, this, [this, i](int b, int, int, int) {
+      // A right click on Random asks for a difficulty.
+      if (i == 1 && b == 2)
+        RandomOfDifficultyMenu();
+      else
+        StepCommand(i, b);
+    });
     connect(cmdzoom[i], &BoxControl::MouseUp, this, [this, i](int, int, int, int) { ZoomCommand(i); });
   }
   connect(cmdcreate, &BoxControl::MouseUp, this, [this](int, int, int, int) { CreatePuzzle(); });
@@ -180,6 +191,7 @@ void Form1::BuildMenus() {
   mnudictx = menuBar()->addMenu("&Puzzle");
   mnudictx->setObjectName("mnudictx");
   mnucreate = entry(mnudictx, "mnucreate", "&Create", [this] { CreatePuzzle(); });
+  mnucreatewith = entry(mnudictx, "mnucreatewith", "Create &with words...", [this] { CreateWithWordsCommand(); });
   mnusave = entry(mnudictx, "mnusave", "&Save", [this] { SavePuzzleCommand(); });
   mnureset = entry(mnudictx, "mnureset", "&Reset", [this] { ResetPuzzle(); });
   mnudictx->addSeparator();

@@ -7,6 +7,13 @@
 namespace qv {
 
 namespace {
+// Width of the grade label and its distance from the viewport's edges, in twips.
+constexpr int kGradeW = 1050;
+constexpr int kGradeGap = 60;
+}  // namespace
+
+
+namespace {
 
 // Design of the window's client area, in twips, and the smallest it may
 // become on a small screen.
@@ -64,6 +71,12 @@ MainLayout MainDesign::At(QSize client) const {
   l.cmdcreate = Moved(button(6135, kTopRow), board, 0);
 
   l.Picture5 = Widened(Pixels(30, 390, 6400, 6400), board, dy);
+  // The puzzle's grade in the board viewport's top right corner, which the
+  // boards leave free at their own size (the top row has no room to spare).
+  const QRect grade = Pixels(0, 0, kGradeW, 300);
+  const int gap = Pixels(0, 0, kGradeGap, kGradeGap).width();
+  l.LabelGrade = QRect(l.Picture5.right() + 1 - gap - grade.width(), l.Picture5.top() + gap,
+                       grade.width(), grade.height());
   l.Frame1 = Widened(Moved(Pixels(6510, 60, 3675, 7095), board, 0), panel, dy);
   l.picouter = Widened(Pixels(90, 270, 3465, 6750), panel, dy);
 

@@ -24,6 +24,7 @@ struct MainLayout {
   QRect cmdload, Label4, Label1, Label3, cmdcreate;
   std::array<QRect, 3> cmdarrow{};
   QRect Picture5;  // the board viewport
+  QRect LabelGrade;  // the puzzle's grade, in the viewport's top right corner
   QRect Frame1;    // the clue panel
   QRect picouter;  // the clue viewport, inside Frame1
   QRect cmdshowsol, cmdloaddict, Label2, Statx, cmdverify, cmdundo;

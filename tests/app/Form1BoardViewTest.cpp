@@ -51,7 +51,7 @@ TEST_F(Form1BoardViewTest, MarkerFollowsTheSelectedCellThroughEveryZoomStep) {
     EXPECT_EQ(b.CurCol, col);
     EXPECT_TRUE(canvas->MarkerVisible());
     double x = 0, y = 0;
-    qv::MarkerPosition(b, row, col, x, y);
+    qv::MarkerPosition(b, State().geometry, row, col, x, y);
     const int side = State().geometry.MarkerSize;
     const QRect expected(qRound(x / tpp), qRound(y / tpp), qRound(side / tpp), qRound(side / tpp));
     const QRect marker = canvas->MarkerRect();
@@ -135,6 +135,35 @@ TEST_F(Form1BoardViewTest, EveryLoadAndCreationShowsTheWholeBoard) {
   ASSERT_LT(canvas->x(), -100);
   Click("cmdarrow2");
   ExpectWholeBoardShown("drag, then the next puzzle");
+}
+
+TEST_F(Form1BoardViewTest, ZoomingOutAfterADragBringsTheBoardBackIntoView) {
+  WritePuzzles(1);
+  Start();
+  const BoardModel& b = State().board;
+  QWidget* canvas = Child<QWidget>("Picture1");
+  Click("cmdzoom1");
+  Click("cmdzoom1");
+  // The board dragged up, hexagon 1 above the viewport's top edge.
+  MousePress(canvas, Qt::LeftButton, {}, QPoint(200, 300));
+  SendMouse(canvas, QEvent::MouseMove, Qt::NoButton, {}, QPoint(200, 120));
+  MouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 120));
+  ASSERT_LT(canvas->y(), -150);
+  for (int i = 0; i < 4; ++i) Click("cmdzoom0");
+  ExpectWholeBoardShown("zoom in twice, drag up, zoom out four times");
+
+  // Zooming out stops at half the layout's cell size, the board in view.
+  for (int i = 0; i < 12; ++i) Click("cmdzoom0");
+  const int smallest = b.CellW;
+  const double font = State().canvasFontSize;
+  EXPECT_GE(2 * smallest, b.BaseCellW);
+  EXPECT_LT(2 * qv::RoundHalfEven(smallest * 0.9), b.BaseCellW);
+  Click("cmdzoom0");
+  EXPECT_EQ(b.CellW, smallest);
+  EXPECT_EQ(State().canvasFontSize, font);
+  ExpectWholeBoardShown("zoomed out as far as it goes");
+  Click("cmdzoom2");
+  EXPECT_EQ(b.CellW, b.BaseCellW);
 }
 
 // Ink of a letter on the canvas image: the red of given letters and the

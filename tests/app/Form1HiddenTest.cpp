@@ -111,11 +111,28 @@ TEST_F(Form1HiddenTest, CreateMultiAppendsTheBatchWhileTheProgramIsBusy) {
 
 TEST_F(Form1HiddenTest, EscapeStopsCreateMulti) {
   Start();
-  QTimer::singleShot(0, window.get(), [this] { KeyClick(window.get(), Qt::Key_Escape); });
+  // Escape once the first puzzles are in the file (the caption counts them):
+  // the batch holds fewer records ahead than it makes, so it is still running.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, window.get(), [&] {
+    if (window->windowTitle().toInt() <= 0) return;
+    watch.stop();
+    KeyClick(window.get(), Qt::Key_Escape);
+  });
+  watch.start(0);
   const QString shown = ClickForMessage("Command3", false);
   EXPECT_TRUE(shown.contains("cancelled")) << shown.toStdString();
   EXPECT_FALSE(window->Busy());
-  EXPECT_TRUE(BatchLines().empty()) << "nothing appended";
+  // What was made before the stop is in the file, whole records only, and
+  // the message says how many.
+  const auto lines = BatchLines();
+  EXPECT_LT(lines.size(), 2000u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    qv::PuzzleRecord record;
+    ASSERT_TRUE(qv::ParsePuzzleRecord(lines[i], record)) << "line " << i + 1;
+  }
+  EXPECT_TRUE(shown.contains(QString::number(lines.size()) + " of 2000 puzzles were appended"))
+      << shown.toStdString();
 }
 
 }  // namespace

@@ -131,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortcutCase{"help", Qt::Key_F1, {}},
                       ShortcutCase{"zoom in", Qt::Key_Plus, Qt::ControlModifier},
                       ShortcutCase{"zoom in", Qt::Key_Equal, Qt::ControlModifier},
-                      ShortcutCase{"zoom in", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier},
+                      // Ctrl and the main keyboard's + typed with Shift reaches
+                      // the shortcuts as Ctrl++ too only through the window
+                      // system's keyboard map, which a key event made here
+                      // lacks: zoom-keys.sh types it in a real X window.
                       ShortcutCase{"zoom in", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
                       ShortcutCase{"zoom out", Qt::Key_Minus, Qt::ControlModifier},
                       ShortcutCase{"zoom out", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier},

@@ -106,7 +106,7 @@ TEST_F(Form1Test, ArrowKeysMoveWithinLetterCells) {
   qvtest::KeyClick(canvas, Qt::Key_Left);
   qvtest::KeyClick(canvas, Qt::Key_End);
   EXPECT_EQ(State().board.CurCol, 7);
-  // Key moves leave the status line alone.
+  // The status line names the hexagon the keys reached.
   EXPECT_EQ(Text("Statx"), "Hex = 1");
 }
 
@@ -329,8 +329,8 @@ TEST_F(Form1Test, ButtonsAndMenusAsDesigned) {
             (QStringList{"Load a Dictionary", "Load Puzzle file", "-", "Edit Options",
                          "Save Options", "-", "Print Puzzle File", "Shuffle Puzzle File", "-", "",
                          "", "", "", "", "-", "Help", "About", "Exit", "-", "Cancel"}));
-  EXPECT_EQ(captions("mnudictx"), (QStringList{"Create", "Save", "Reset", "-", "Copy to Clipboard",
-                                               "Print", "-", "Cancel"}));
+  EXPECT_EQ(captions("mnudictx"), (QStringList{"Create", "Create with words...", "Save", "Reset", "-",
+                                               "Copy to Clipboard", "Print", "-", "Cancel"}));
   EXPECT_EQ(captions("mnucopyclip"), (QStringList{"Puzzle", "Solution", "-", "Cancel"}));
   EXPECT_EQ(captions("mnuprintx"), (QStringList{"Puzzle and Solution", "Clues to Printer",
                                                 "Clues to File", "-", "Cancel"}));

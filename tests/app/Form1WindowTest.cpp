@@ -3,6 +3,8 @@
 // it, the buttons keep their places along the edges, the board is fitted
 // to the new viewport and zoom works in it as ever.
 #include <QApplication>
+#include <algorithm>
+#include <array>
 #include <QPushButton>
 
 #include "app/Form1Fixture.h"
@@ -50,6 +52,7 @@ TEST_F(Form1WindowTest, ALargerWindowGivesTheRoomToTheBoardAndTheClues) {
   const QRect load = At("cmdload"), create = At("cmdcreate"), undo = At("cmdundo"), solution = At("cmdshowsol");
   const int cellH = State().board.CellH;
   const int pageHeight = Child<QWidget>("picinner")->height();
+  const double pageFont = Child<qv::BoardCanvas>("picinner")->Surface().FontSize();
   const int pageMargin = clues.width() - Child<QWidget>("picinner")->width();
   const int panelMargin = Client().width() - panel.right();
   ASSERT_TRUE(WholeBoardInView());
@@ -75,8 +78,13 @@ TEST_F(Form1WindowTest, ALargerWindowGivesTheRoomToTheBoardAndTheClues) {
   EXPECT_TRUE(WholeBoardInView());
   EXPECT_GT(State().board.CellH, cellH * 3 / 2);
   EXPECT_GT(State().canvasFontSize, State().settings.FontSize);
-  // The wider clue page wraps its clues into fewer lines.
-  EXPECT_LT(Child<QWidget>("picinner")->height(), pageHeight);
+  // The clues grow with their viewport as the board's letters do: the
+  // page, laid out anew for its width, in a font as much larger as the
+  // viewport is wider (the lesser of its growths), so that the page is
+  // taller, its lines wrapped about as before.
+  const double wider = static_cast<double>(At("picouter").width()) / clues.width();
+  EXPECT_NEAR(Child<qv::BoardCanvas>("picinner")->Surface().FontSize(), pageFont * wider, 0.6);
+  EXPECT_GT(Child<QWidget>("picinner")->height(), pageHeight * 5 / 4);
   EXPECT_EQ(At("picouter").width() - Child<QWidget>("picinner")->width(), pageMargin);
 
   // Back to the design size, all is as it was.
@@ -86,6 +94,41 @@ TEST_F(Form1WindowTest, ALargerWindowGivesTheRoomToTheBoardAndTheClues) {
   EXPECT_EQ(State().board.CellH, cellH);
   EXPECT_DOUBLE_EQ(State().canvasFontSize, State().settings.FontSize);
   EXPECT_EQ(Child<QWidget>("picinner")->height(), pageHeight);
+  EXPECT_DOUBLE_EQ(Child<qv::BoardCanvas>("picinner")->Surface().FontSize(), pageFont);
+}
+
+TEST_F(Form1WindowTest, InALargerViewportTheBoardStandsInItsMiddle) {
+  WritePuzzles(2);
+  Start();
+  QWidget* canvas = Child<QWidget>("Picture1");
+  // The margins round the board's outline in the viewport, in pixels:
+  // left, right, top, bottom.
+  auto margins = [&] {
+    const qv::BoardGeometry& g = State().geometry;
+    const QSize view = Child<QWidget>("Picture5")->size();
+    const double t = Tpp();
+    return std::array<double, 4>{canvas->x() + g.BoardLeft / t, view.width() - canvas->x() - g.BoardRight / t,
+                                 canvas->y() + g.BoardTop / t, view.height() - canvas->y() - g.BoardBottom / t};
+  };
+  auto expectCentred = [&](const char* what) {
+    const auto m = margins();
+    EXPECT_NEAR(m[0], m[1], 1.5) << what;
+    EXPECT_NEAR(m[2], m[3], 1.5) << what;
+    EXPECT_GT(std::min({m[0], m[1], m[2], m[3]}), 0) << what;
+  };
+  for (QSize grow : {QSize(500, 400), QSize(150, 0), QSize(0, 250)}) {
+    Grow(grow.width(), grow.height());
+    expectCentred("grown");
+  }
+  // Back there after a drag, by zoom reset and by the next puzzle.
+  MousePress(canvas, Qt::LeftButton, {}, QPoint(200, 200));
+  SendMouse(canvas, QEvent::MouseMove, Qt::NoButton, {}, QPoint(150, 260));
+  MouseRelease(canvas, Qt::LeftButton, {}, QPoint(150, 260));
+  Click("cmdzoom2");
+  expectCentred("zoom reset after a drag");
+  Click("cmdzoom0");
+  Click("cmdarrow2");
+  expectCentred("the next puzzle");
 }
 
 TEST_F(Form1WindowTest, ZoomWorksInTheLargerViewportAndAChosenZoomIsKept) {

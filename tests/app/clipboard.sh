@@ -29,11 +29,12 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 sleep 3  # the deferred start-up loads puzzle 1
 win=$(xdotool search --name "^  Quilvane$" | head -n 1)
 # Open the first menu ("File") with the mouse, step right to "Puzzle",
-# (its first entry lit), down past "Save" and "Reset" to "Copy to Clipboard",
-# into its submenu (on "Puzzle") and down to "Solution".
+# (its first entry lit), down past "Create with words...", "Save" and "Reset"
+# to "Copy to Clipboard", into its submenu (on "Puzzle") and down to
+# "Solution".
 xdotool mousemove --window "$win" 12 10 click 1
 sleep 0.5
-for key in Right Down Down Down Right Down Return; do
+for key in Right Down Down Down Down Right Down Return; do
   xdotool key "$key"
   sleep 0.3
 done

@@ -7,6 +7,10 @@
 #       list and its meanings, and the first LINES puzzles of the shipped
 #       file; with SCHEME also a configuration that names the scheme and
 #       those puzzles.
+#   qv_start_with_wm XCLOSE [ERRORS]
+#       inside the X session, in the program folder: starts openbox and the
+#       game (its error output to the file ERRORS), sets qv_wm and qv_pid,
+#       ends both when the shell exits, and waits for the game's window.
 #   qv_wait_ended PID TENTHS
 #       waits up to TENTHS tenths of a second for the game to end; true when
 #       it has.
@@ -24,6 +28,17 @@ qv_program_copy() {
     printf '%s\r\n%s\r\n%s\r\nArial\r\n 1  10  0  255  0  128  16777215  2  0 \r\n \r\n \r\n \r\n \r\n \r\n' \
       "$scheme" "$dir/puzzles.txt" "$dir/english3.txt" > "$dir/quilvane.cfg"
   fi
+}
+
+qv_start_with_wm() {
+  local xclose="$1" errors="${2:-/dev/stderr}"
+  unset QT_QPA_PLATFORM
+  openbox --sm-disable >/dev/null 2>&1 & qv_wm=$!
+  trap 'kill "$qv_wm" 2>/dev/null || true' EXIT
+  "$xclose" "" wm 20
+  ./quilvane 2> "$errors" & qv_pid=$!
+  trap 'kill "$qv_pid" "$qv_wm" 2>/dev/null || true' EXIT
+  "$xclose" "  Quilvane" wait 30
 }
 
 qv_wait_ended() {

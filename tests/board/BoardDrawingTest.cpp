@@ -102,7 +102,7 @@ TEST_F(BoardDrawingTest, LettersStayWholeBesideTheMarkerAtThreeCellSizes) {
         const double left = letter->x1, top = letter->y1, right = left + w, bottom = top + ht;
         // Beside the marker of its cell, never under it.
         double mx = 0, my = 0;
-        qv::MarkerPosition(b, row, col, mx, my);
+        qv::MarkerPosition(b, t.geometry, row, col, mx, my);
         const double side = t.geometry.MarkerSize;
         EXPECT_FALSE(Overlap(left, right, mx, mx + side) && Overlap(top, bottom, my, my + side))
             << "hexagon " << h << " letter " << k << " under the marker";

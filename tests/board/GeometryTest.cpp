@@ -60,7 +60,12 @@ TEST(Geometry, CanvasAndMarkerSize) {
   LaidOutBoard t(22);
   EXPECT_EQ(t.geometry.CanvasW, 19 * 225);
   EXPECT_EQ(t.geometry.CanvasH, 13 * 375);
-  EXPECT_EQ(t.geometry.MarkerSize, 112);  // 112.5 rounds to the even neighbour
+  // Half a cell wide where the corner cells' slanted edges leave room for
+  // it (112.5 would round to the even neighbour, 112), less at this size.
+  EXPECT_LT(t.geometry.MarkerSize, 112);
+  EXPECT_GT(t.geometry.MarkerSize, 112 / 2);
+  LaidOutBoard large(22, 450, 750);
+  EXPECT_EQ(large.geometry.MarkerSize, 225);
 }
 
 TEST(Geometry, CanvasHoldsEveryHexagonOutlineAtAnyCellSize) {

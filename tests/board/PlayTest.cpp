@@ -2,8 +2,11 @@
 // Pointing, typing, undo and key moves on the 22-board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "board/CellLayout.h"
 #include "board/Play.h"
 #include "BoardFixture.h"
 
@@ -40,10 +43,105 @@ TEST_F(PlayTest, PointingAtALetterCellSelectsIt) {
   EXPECT_EQ(b().CurRow, 3);
   EXPECT_EQ(b().CurCol, 15);
   // Centred across the cell; it is the lower middle cell of its hexagon, so
-  // the marker lies towards the hexagon's bottom edge, 5 % of the cell
-  // height above it, and the letter above the marker.
-  EXPECT_DOUBLE_EQ(r.markerX, b().CellX[3][15] + 56.25);
-  EXPECT_DOUBLE_EQ(r.markerY, b().CellY[3][15] + 375 - 0.05 * 375 - 112.5);
+  // the marker lies towards the hexagon's bottom edge, in the room kept for
+  // it there (half a cell square, 5 % of the cell height above the edge),
+  // clear of the edge's pen, and the letter above the marker.
+  const double side = t.geometry.MarkerSize;
+  const double bottomEdge = b().CellY[3][15] + 375;
+  EXPECT_DOUBLE_EQ(r.markerX + side / 2, b().CellX[3][15] + 112.5);
+  EXPECT_GE(r.markerY, bottomEdge - 0.05 * 375 - 112.5);
+  EXPECT_LE(r.markerY + side, bottomEdge - t.geometry.MarkerClear.outline);
+}
+
+// The four corners of the marker of (row, col) and the outline of its
+// hexagon: the least distance from a corner to an outline edge, inside
+// positive, in twips.
+double MarkerInset(const qv::BoardModel& b, const qv::BoardGeometry& g, int row, int col) {
+  double mx = 0, my = 0;
+  qv::MarkerPosition(b, g, row, col, mx, my);
+  const int h = b.HexAt[row][col];
+  const double x = b.CellX[b.HexRow[h]][b.HexCol[h]], y = b.CellY[b.HexRow[h]][b.HexCol[h]];
+  const double w = b.CellW, c = b.CellH, s = g.MarkerSize;
+  const double px[] = {x + w / 2, x - w / 2, x + w / 2, x + 2.5 * w, x + 3.5 * w, x + 2.5 * w};
+  const double py[] = {y, y + c, y + 2 * c, y + 2 * c, y + c, y};
+  double least = 1e9;
+  for (int i = 0; i < 6; ++i) {
+    const double ax = px[i], ay = py[i], bx = px[(i + 1) % 6], by = py[(i + 1) % 6];
+    const double len = std::hypot(bx - ax, by - ay);
+    for (double cx : {mx, mx + s})
+      for (double cy : {my, my + s}) {
+        // The outline runs anticlockwise on screen: inside lies to the right.
+        const double d = ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) / len;
+        least = std::min(least, -d);
+      }
+  }
+  return least;
+}
+
+struct MarkerCase {
+  int size;
+  int cellW;          // the cell height is 5/3 of it, as the layouts choose
+  double twipsPerPixel;
+  int pen;            // the outline's width in pixels
+};
+
+TEST(PlayMarker, StaysInsideItsHexagonClearOfTheOutlineAtEveryZoom) {
+  const MarkerCase cases[] = {{22, 225, 15, 2},  {22, 112, 15, 2}, {22, 150, 15, 4}, {17, 300, 15, 2},
+                              {10, 450, 15, 1},  {7, 600, 15, 2},  {22, 225, 7.5, 2}, {22, 135, 15, 2},
+                              {22, 1000, 15, 3}, {7, 160, 7.5, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("size " + std::to_string(c.size) + ", cell " + std::to_string(c.cellW) + ", pen " +
+                 std::to_string(c.pen) + ", tpp " + std::to_string(c.twipsPerPixel));
+    qvtest::LaidOutBoard t(c.size, c.cellW, c.cellW * 5 / 3);
+    qv::ComputeGeometry(t.board, t.geometry, c.twipsPerPixel, c.twipsPerPixel, c.pen);
+    const auto& b = t.board;
+    const auto& g = t.geometry;
+    EXPECT_GT(g.MarkerSize, 0);
+    EXPECT_LE(g.MarkerSize, c.cellW / 2.0 + 0.5);
+    // Half the pen inside the line, and a pixel more.
+    const double clear = (c.pen / 2.0 + 1) * c.twipsPerPixel - 0.5;
+    for (int row = 1; row <= b.GridRows; ++row)
+      for (int col = 1; col <= b.GridCols; ++col) {
+        if (b.HexAt[row][col] < 1) continue;
+        EXPECT_GE(MarkerInset(b, g, row, col), clear) << "cell " << row << "," << col;
+        // Never over the letter.
+        qv::CellPlaces places;
+        ASSERT_TRUE(qv::PlacesAt(b, row, col, places));
+        double mx = 0, my = 0;
+        qv::MarkerPosition(b, g, row, col, mx, my);
+        const auto& slot = places.letterSlot;
+        EXPECT_TRUE(my + g.MarkerSize <= slot.top + 0.5 || my >= slot.Bottom() - 0.5)
+            << "cell " << row << "," << col << " marker over the letter";
+      }
+  }
+}
+
+TEST(PlayMarker, ScalesWithTheCellAndIsHalfACellWhereThereIsRoom) {
+  int previous = 0;
+  for (int cellW = 112; cellW <= 900; cellW += 12) {
+    qvtest::LaidOutBoard t(22, cellW, cellW * 5 / 3);
+    EXPECT_GE(t.geometry.MarkerSize, previous) << "cell " << cellW;
+    previous = t.geometry.MarkerSize;
+  }
+  // Large cells leave the corner cells room for the whole half cell.
+  qvtest::LaidOutBoard large(22, 600, 1000);
+  EXPECT_EQ(large.geometry.MarkerSize, 300);
+  // Between the dividing lines of the corner cells too, from the design
+  // size up.
+  for (int cellW : {225, 300, 600}) {
+    qvtest::LaidOutBoard t(22, cellW, cellW * 5 / 3);
+    const auto& b = t.board;
+    for (int h = 1; h <= b.HexCount; ++h)
+      for (int dr = 0; dr < 2; ++dr) {
+        const int row = b.HexRow[h] + dr, left = b.HexCol[h], right = b.HexCol[h] + 2;
+        double lx = 0, rx = 0, y = 0;
+        qv::MarkerPosition(b, t.geometry, row, left, lx, y);
+        qv::MarkerPosition(b, t.geometry, row, right, rx, y);
+        const double x = b.CellX[b.HexRow[h]][b.HexCol[h]];
+        EXPECT_LE(lx + t.geometry.MarkerSize, x + cellW - qv::kDividerOverhang) << "cell " << cellW;
+        EXPECT_GE(rx, x + 2 * cellW + qv::kDividerOverhang) << "cell " << cellW;
+      }
+  }
 }
 
 TEST_F(PlayTest, CellEdgesBelongToTheCellRightAndBelow) {

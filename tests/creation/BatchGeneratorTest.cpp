@@ -88,6 +88,53 @@ TEST_F(BatchGeneratorTest, CancelEndsTheBatchWithoutRecords) {
   EXPECT_EQ(error, "Puzzle creation cancelled");
 }
 
+// A sink that takes `take` records, then fails, or asks to cancel once it
+// holds `cancelAt` records.
+struct CountingSink : qv::RecordSink {
+  Strings records;
+  size_t take = 1u << 30;
+  bool Put(std::string_view r) override {
+    if (records.size() >= take) return false;
+    records.emplace_back(r);
+    return true;
+  }
+};
+
+TEST_F(BatchGeneratorTest, AStoppedStreamHasHandedOnTheFirstRecordsInOrder) {
+  ProgressLog all;
+  std::string error;
+  const Strings whole = qv::GenerateRecords(Store(), 10, 3000, 8, 3, all, &error);
+  ASSERT_EQ(whole.size(), 3000u) << error;
+  qv::BatchOptions options;
+  options.jobs = 3;
+  {
+    // A write that fails stops the run at once.
+    CountingSink sink;
+    sink.take = 700;
+    ProgressLog progress;
+    const qv::StreamOutcome outcome = qv::StreamRecords(Store(), 10, 3000, 8, options, sink, progress);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.sinkFailed);
+    EXPECT_EQ(outcome.written, 700);
+    EXPECT_EQ(sink.records, Strings(whole.begin(), whole.begin() + 700));
+  }
+  {
+    // A cancel part-way: what was handed on is the start of the whole run.
+    struct CancelSoon : ProgressLog {
+      const CountingSink* sink = nullptr;
+      bool CancelRequested() override { return !sink->records.empty(); }
+    } progress;
+    CountingSink sink;
+    progress.sink = &sink;
+    const qv::StreamOutcome outcome = qv::StreamRecords(Store(), 10, 3000, 8, options, sink, progress);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(outcome.message, "Puzzle creation cancelled");
+    ASSERT_GT(outcome.written, 0);
+    ASSERT_LT(outcome.written, 3000);
+    EXPECT_EQ(sink.records, Strings(whole.begin(), whole.begin() + outcome.written));
+  }
+}
+
 TEST(BatchGeneratorRefusal, UnusableRequests) {
   qv::WordStore empty;
   qv::WordStore small;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/TestFiles.h"
+#include "creation/BatchGenerator.h"
 #include "creation/DictionaryFile.h"
 #include "creation/MeaningLookup.h"
 #include "creation/WordStore.h"
@@ -72,6 +73,23 @@ inline qv::WordStore UnfillableStore() {
   for (int i = 0; i < 60; ++i) qv::AddDictionaryLine(store, "ABCDEF");
   qv::IndexSixLetterWords(store);
   return store;
+}
+
+// The records a run with these options hands on, in order; a run that
+// does not end well fails the test.
+inline std::vector<std::string> StreamedRecords(const qv::WordStore& store, int size, int count,
+                                                uint64_t seed, const qv::BatchOptions& options) {
+  struct ListSink : qv::RecordSink {
+    std::vector<std::string> records;
+    bool Put(std::string_view r) override {
+      records.emplace_back(r);
+      return true;
+    }
+  } sink;
+  qv::Feedback quiet;
+  const qv::StreamOutcome outcome = qv::StreamRecords(store, size, count, seed, options, sink, quiet);
+  EXPECT_TRUE(outcome.ok) << outcome.message;
+  return sink.records;
 }
 
 // Tests that share one store filled from the system word list, read once

@@ -83,6 +83,10 @@ TEST_P(MainLayoutSizes, ButtonsKeepTheirEdgesAndTheViewportsTakeTheRoom) {
   EXPECT_EQ(client.height() - l.cmdundo.y(), d.DesignClient().height() - design.cmdundo.y());
   EXPECT_EQ(l.cmdshowsol.x(), design.cmdshowsol.x());
   EXPECT_EQ(l.cmdshowsol.y(), l.cmdundo.y());
+  // The grade stands in the viewport's top right corner.
+  EXPECT_TRUE(l.Picture5.contains(l.LabelGrade)) << GetParam().name;
+  EXPECT_EQ(l.Picture5.right() - l.LabelGrade.right(), design.Picture5.right() - design.LabelGrade.right());
+  EXPECT_EQ(l.LabelGrade.top() - l.Picture5.top(), design.LabelGrade.top() - design.Picture5.top());
   // The viewport and the panel take all the room, the panel keeps its margins.
   EXPECT_EQ(l.Picture5.topLeft(), design.Picture5.topLeft());
   EXPECT_EQ(client.width() - l.Frame1.right(), d.DesignClient().width() - design.Frame1.right());

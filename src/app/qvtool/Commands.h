@@ -29,4 +29,13 @@ int RunPicture(const std::vector<std::string>& args);
 // clues FILE N --out OUT.txt [--meanings FILE]: the clue text file.
 int RunClues(const std::vector<std::string>& args);
 
+// commonness --dict FILE --wordnet DIR --out FILE [--lists FILE,...]: the
+// words' commonness for the difficulty grade (the build runs it).
+int RunCommonness(const std::vector<std::string>& args);
+// grade FILE [--dict FILE]: each puzzle's grade and the file's spread.
+int RunGrade(const std::vector<std::string>& args);
+// html FILE N [--solution-check] --out PAGE.html, or FILE --range A-B
+// [--solution-check] --out FOLDER: the puzzle as a web page.
+int RunHtml(const std::vector<std::string>& args);
+
 }  // namespace qvtool

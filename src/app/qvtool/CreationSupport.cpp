@@ -3,10 +3,13 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "creation/AddedClues.h"
 #include "creation/BatchCreation.h"
 #include "platform/UserFolders.h"
 
@@ -14,10 +17,41 @@ namespace qvtool {
 
 namespace {
 
-constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 constexpr auto kPlainProgressEvery = std::chrono::seconds(5);
 
+std::atomic<int> caughtSignal{0};
+struct sigaction previousInt {}, previousTerm {};
+
+extern "C" void NoteSignal(int signal) { caughtSignal.store(signal); }
+
 }  // namespace
+
+SignalStop::SignalStop() {
+  caughtSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a write waiting on a pipe is let go at once.
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+}
+
+SignalStop::~SignalStop() {
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+}
+
+int SignalStop::Caught() { return caughtSignal.load(); }
+
+const char* SignalStop::Name(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    default: return "a signal";
+  }
+}
 
 std::string DataFolder() {
   std::error_code ec;
@@ -30,7 +64,9 @@ std::string DataFolder() {
 bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
                    const std::string& meaningsPath, std::string& message) {
   qv::Feedback quiet;
-  return qv::LoadWordData(store, dictPath, meaningsPath, quiet, message);
+  if (!qv::LoadWordData(store, dictPath, meaningsPath, quiet, message)) return false;
+  qv::ReadAddedClues(store, qv::AddedCluesFile(qv::FindWritableFolders(DataFolder()).data));
+  return true;
 }
 
 uint64_t ClockSeed() {
@@ -61,19 +97,43 @@ void StderrProgress::Status(const std::string& text) {
   std::fflush(stderr);
 }
 
-bool CanAppend(const std::string& path, std::string& message) { return qv::CanAppendTo(path, message); }
+RecordOutput::RecordOutput(const std::string& path) : path_(path) {}
 
-bool WriteRecords(const std::vector<std::string>& records, const std::string& path,
-                  std::string& message) {
-  if (path.empty()) {
-    for (const auto& record : records) std::fprintf(stdout, "%s\r\n", record.c_str());
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      message = "error writing to standard output";
-      return false;
-    }
-    return true;
-  }
-  return qv::AppendRecords(records, path, message);
+RecordOutput::~RecordOutput() = default;
+
+bool RecordOutput::Open(std::string& message) {
+  if (path_.empty()) return true;
+  writer_ = std::make_unique<qv::LineWriter>(path_, qv::LineWriter::Mode::Append);
+  if (writer_->IsOpen()) return true;
+  message = "cannot write " + path_ + ": " + writer_->Error();
+  return false;
 }
+
+bool RecordOutput::Put(std::string_view record) {
+  if (failed_) return false;
+  if (writer_) return writer_->WriteLine(record);
+  failed_ = std::fwrite(record.data(), 1, record.size(), stdout) != record.size() ||
+            std::fputs("\r\n", stdout) == EOF;
+  return !failed_;
+}
+
+bool RecordOutput::RoundDone() {
+  if (writer_) return writer_->Flush();
+  failed_ = failed_ || std::fflush(stdout) != 0;
+  return !failed_;
+}
+
+bool RecordOutput::Close(std::string& message) {
+  if (writer_) {
+    if (writer_->Close()) return true;
+    message = "error writing " + path_ + ": " + writer_->Error();
+    return false;
+  }
+  if (!failed_ && std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  message = "error writing to standard output";
+  return false;
+}
+
+std::string RecordOutput::Name() const { return path_.empty() ? "standard output" : path_; }
 
 }  // namespace qvtool

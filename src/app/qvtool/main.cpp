@@ -24,11 +24,13 @@ const qvtool::CommandHelp kCommands[] = {
      qvtool::RunCheck},
     {"generate",
      "generate --size N [--count K] [--dict FILE] [--meanings FILE] [--seed S]\n"
-     "[--jobs J] [--out FILE]",
+     "[--jobs J] [--out FILE] [--with WORD[,WORD...]] [--clue WORD=TEXT]...\n"
+     "[--difficulty easy|medium|hard]",
      "make K puzzles of size N (7, 10, 17, 22)",
      "Makes K puzzles (1 by default) of board size N and appends their records to\n"
-     "FILE, or writes them to standard output. The same seed makes the same\n"
-     "puzzles for any number of jobs.\n"
+     "FILE, or writes them to standard output, as they are made. The same seed\n"
+     "makes the same puzzles for any number of jobs. Ctrl+C or SIGTERM stops it\n"
+     "after the last whole record (exit status 130 or 143).\n"
      "\n"
      "  --size N          the board: 7, 10, 17 or 22 hexagons (needed)\n"
      "  --count K         how many puzzles (1 to 1000000)\n"
@@ -37,8 +39,28 @@ const qvtool::CommandHelp kCommands[] = {
      "  --seed S          the random seed (from the clock when not given)\n"
      "  --jobs J          threads (one per core when not given)\n"
      "  --out FILE        the puzzle file to append to (standard output when not\n"
-     "                    given)\n",
+     "                    given)\n"
+     "  --with WORDS      build each puzzle round these words (comma-separated)\n"
+     "  --clue WORD=TEXT  the clue of a given word the meanings do not know\n"
+     "  --difficulty L    keep only puzzles of grade L: easy, medium or hard\n",
      qvtool::RunGenerate},
+    {"grade", "grade FILE [--dict FILE]", "each puzzle's grade and the file's spread",
+     "Prints the grade (easy, medium or hard, with a score from 0 to 100) of every\n"
+     "puzzle of FILE and how the file's puzzles spread over the grades.\n"
+     "\n"
+     "  --dict FILE     the dictionary (english3.txt of the game's data)\n",
+     qvtool::RunGrade},
+    {"html", "html FILE N [--solution-check] [--meanings FILE] --out PAGE.html\n"
+     "| html FILE --range A-B [--solution-check] [--meanings FILE] --out FOLDER",
+     "puzzles of FILE as web pages",
+     "Puzzle N of FILE as one self-contained web page, or puzzles A to B as a\n"
+     "small site with index.html in FOLDER.\n"
+     "\n"
+     "  --range A-B        puzzles A to B, into a folder\n"
+     "  --solution-check   the page checks the player's letters\n"
+     "  --meanings FILE    the clues (mean3456.txt of the game's data)\n"
+     "  --out PATH         the page, or the folder of the site (needed)\n",
+     qvtool::RunHtml},
     {"batch", "batch", "append 2,000 size-17 puzzles to puz-18sepsize17D.txt",
      "Appends 2,000 puzzles of size 17, made from the game's own dictionary and\n"
      "clues, to puz-18sepsize17D.txt beside the program in a build folder, or in\n"
@@ -90,6 +112,17 @@ const qvtool::CommandHelp kCommands[] = {
      "  --out OUT.txt     the text file to write (needed)\n"
      "  --meanings FILE   the clues (mean3456.txt of the game's data)\n",
      qvtool::RunClues},
+    {"commonness", "commonness --dict FILE --wordnet DIR --out FILE [--lists FILE,FILE...]",
+     "the words' commonness for the difficulty grade",
+     "Writes how common each word of the dictionary is, from the word lists' size\n"
+     "tiers and WordNet's tag counts, for the difficulty grade; the build runs\n"
+     "this (commonness.txt of the game's data).\n"
+     "\n"
+     "  --dict FILE       the dictionary (needed)\n"
+     "  --wordnet DIR     the WordNet database (needed)\n"
+     "  --out FILE        the file to write (needed)\n"
+     "  --lists FILES     the word lists of the size tiers, comma-separated\n",
+     qvtool::RunCommonness},
 };
 
 // Qt's own warnings (a painter that could not begin, a missing runtime
