@@ -167,9 +167,10 @@ int RunGenerate(const std::vector<std::string>& args) {
   const std::string cluesFile = qv::AddedCluesFile(qv::FindWritableFolders(folder).data);
   for (const auto& [word, text] : a.clues) {
     if (qv::WordsWithoutMeaning(store, {word}).empty()) continue;
+    // A clue the rules refuse is a bad argument.
     if (!qv::AddClue(store, cluesFile, word, text, message)) {
       std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-      return kExitFailed;
+      return kExitUsage;
     }
   }
   for (const std::string& word : qv::WordsWithoutMeaning(store, a.with)) {
