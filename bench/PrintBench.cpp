@@ -11,6 +11,7 @@
 
 #include "board/PuzzleRecord.h"
 #include "files/PuzzleFiles.h"
+#include "files/PuzzlePage.h"
 #include "files/PuzzlePrinting.h"
 #include "platform/TextFile.h"
 #include "platform/gui/PrinterSurface.h"
@@ -46,8 +47,7 @@ void BM_RenderPuzzlePage(benchmark::State& state) {
   qv::UsePdfFile(printer, kPdf);
   qv::PrinterSurface surface(printer);
   for (auto _ : state) {
-    qv::RenderPuzzle(surface, board, context, qv::kPageX0, qv::kPagePuzzleY0, qv::kRenderPuzzle);
-    qv::RenderPuzzle(surface, board, context, qv::kPageX0, qv::kRangePageSolutionY0, qv::kRenderSolution);
+    qv::DrawPuzzlePage(surface, board, context, 1, 1);
     surface.NewPage();
   }
   if (!surface.EndDoc()) state.SkipWithError(surface.PageError().c_str());

@@ -102,9 +102,7 @@ const std::vector<std::string>& Alphabet() {
   return letters;
 }
 
-// The six letters of hexagon h in the current font, each in its slot: its
-// ink centred across the column, and the band every letter's ink lies in
-// centred down the slot.
+// The six letters of hexagon h in the current font, each in its slot.
 void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardColours& colours,
                  int h, int showAll, const InkBox& band) {
   for (int k = 1; k <= 6; ++k) {
@@ -121,31 +119,43 @@ void DrawLetters(DrawSurface& surface, const BoardModel& board, const BoardColou
       surface.SetPenColour(colours.User);
       surface.SetFontBold(false);
     }
-    if (letter == 0) continue;
-    const std::string text(1, letter);
-    const InkBox ink = surface.TextInk(text);
-    const CellPlaces places = PlacesOfLetter(board, h, k);
-    const TwipsBox& slot = places.letterSlot;
-    PrintAt(surface, Nearest(places.columnCentre - ink.left - ink.width / 2),
-            Nearest(slot.top + (slot.height - band.height) / 2 - band.top), text);
+    if (letter != 0) DrawLetterInSlot(surface, board, h, k, std::string(1, letter), band);
   }
-}
-
-// The number of hexagon h in the current font on its disc, its ink centred.
-void DrawNumber(DrawSurface& surface, const BoardModel& board, const BoardColours& colours, int h) {
-  const std::string t = NumText(h);
-  double cx = 0, cy = 0, radius = 0;
-  NumberDisc(board, h, cx, cy, radius);
-  surface.SetPenColour(colours.Grid);
-  surface.SetFillColour(colours.Fill);
-  surface.Circle(cx, cy, radius, colours.Grid);
-  const InkBox ink = surface.TextInk(t);
-  PrintAt(surface, Nearest(cx - ink.left - ink.width / 2), Nearest(cy - ink.top - ink.height / 2), t);
 }
 
 }  // namespace
 
+InkBox LetterBand(const DrawSurface& surface) { return InkUnion(surface, Alphabet()); }
+
+void DrawLetterInSlot(DrawSurface& surface, const BoardModel& board, int h, int k,
+                      const std::string& letter, const InkBox& band) {
+  const InkBox ink = surface.TextInk(letter);
+  const CellPlaces places = PlacesOfLetter(board, h, k);
+  const TwipsBox& slot = places.letterSlot;
+  PrintAt(surface, Nearest(places.columnCentre - ink.left - ink.width / 2),
+          Nearest(slot.top + (slot.height - band.height) / 2 - band.top), letter);
+}
+
+void DrawNumberOnDisc(DrawSurface& surface, const BoardModel& board, int h, Colour fill,
+                      Colour outline, Colour ink) {
+  const std::string t = NumText(h);
+  double cx = 0, cy = 0, radius = 0;
+  NumberDisc(board, h, cx, cy, radius);
+  surface.SetPenColour(outline);
+  surface.SetFillColour(fill);
+  surface.Circle(cx, cy, radius, outline);
+  surface.SetPenColour(ink);
+  const InkBox box = surface.TextInk(t);
+  PrintAt(surface, Nearest(cx - box.left - box.width / 2), Nearest(cy - box.top - box.height / 2), t);
+}
+
 BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board) {
+  const double canvas = surface.FontSize();
+  return FitBoardFonts(surface, board, canvas, canvas * kNumberFontFactor);
+}
+
+BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board, double letterPoints,
+                             double numberPoints) {
   const std::string face = surface.FontName();
   const double canvas = surface.FontSize();
   BoardFontSizes sizes;
@@ -153,16 +163,15 @@ BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board) {
   const TwipsBox slot = PlacesInCell(board, board.HexRow[1], board.HexCol[1], 0, 0).letterSlot;
   // Bold letters are the wider: they decide the size of both weights.
   surface.SetFontBold(true);
-  sizes.letters = FitFont(surface, Alphabet(), canvas, slot.width, slot.height, false);
+  sizes.letters = FitFont(surface, Alphabet(), letterPoints, slot.width, slot.height, false);
   surface.SetFontBold(false);
   std::vector<std::string> numbers;
   for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) numbers.push_back(NumText(h));
   double cx = 0, cy = 0, radius = 0;
   NumberDisc(board, 1, cx, cy, radius);
   const double diameter = 2 * (radius - DiscPadding(board));
-  sizes.numbers = numbers.empty() ? canvas
-                                  : FitFont(surface, numbers, canvas * kNumberFontFactor, diameter,
-                                            diameter, true);
+  sizes.numbers = numbers.empty() ? numberPoints
+                                  : FitFont(surface, numbers, numberPoints, diameter, diameter, true);
   surface.SetFont(face, canvas);
   return sizes;
 }
@@ -252,7 +261,8 @@ void DrawBoard(DrawSurface& surface, const BoardModel& board, const BoardGeometr
     DrawLetters(surface, board, colours, h, showAll, band);
   surface.SetFontBold(false);
   surface.SetFont(face, sizes.numbers);
-  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h) DrawNumber(surface, board, colours, h);
+  for (int h = 1; h <= board.HexCount && h <= kMaxHex; ++h)
+    DrawNumberOnDisc(surface, board, h, colours.Fill, colours.Grid, colours.Grid);
   surface.SetFont(face, canvas);
 }
 

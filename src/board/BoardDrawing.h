@@ -4,6 +4,7 @@
 // and the verification crosses. The same routines draw on any surface.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "board/BoardModel.h"
@@ -21,6 +22,11 @@ struct BoardFontSizes {
   double numbers = 0;
 };
 BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board);
+// The largest sizes of the surface's current font face, up to the sizes
+// asked for, at which every letter fits its slot and every number its disc.
+// The surface's font is as before afterwards.
+BoardFontSizes FitBoardFonts(DrawSurface& surface, const BoardModel& board, double letterPoints,
+                             double numberPoints);
 
 struct BoardColours {
   Colour Border = Rgb(0, 0, 0);      // hexagon outline
@@ -65,6 +71,22 @@ std::vector<PixelPoint> HexagonCorners(const DrawSurface& surface, const BoardMo
 // the board does not have.
 void DrawHexagonHighlight(DrawSurface& surface, const BoardModel& board, const BoardGeometry& g,
                           const BoardColours& colours, int h, Colour colour, int penWidth);
+
+// The band every letter's ink lies in, in the surface's current font: the
+// letters of a board share it, so they stand on one line.
+InkBox LetterBand(const DrawSurface& surface);
+
+// A letter in the slot of inside position k (1..6) of hexagon h, in the
+// current font and pen colour: its ink centred across the cell's column,
+// the band centred down the slot.
+void DrawLetterInSlot(DrawSurface& surface, const BoardModel& board, int h, int k,
+                      const std::string& letter, const InkBox& band);
+
+// The number of hexagon h on its disc (the disc filled with `fill` and
+// outlined in `outline`), the number's ink centred on it in the current
+// font, in `ink`. The disc keeps the lines beneath it off the number.
+void DrawNumberOnDisc(DrawSurface& surface, const BoardModel& board, int h, Colour fill,
+                      Colour outline, Colour ink);
 
 // The whole board. showAll = 1 shows every solution letter; any other value
 // shows the given letters and the player's letters. Given letters (and the

@@ -73,9 +73,7 @@ void PrintHeading(DrawSurface& surface, SheetPages& pages, int x0, const std::st
 
 }  // namespace
 
-std::string ClueSheetBanner(const PrintContext& context) {
-  return context.ProductName + " Puzzle ..." + WebAddress + " - Puz#" + BlankLed(context.PuzNo);
-}
+std::string ClueSheetBanner(const PrintContext& context) { return PuzzleBanner(context); }
 
 void PrintClues(DrawSurface& surface, const BoardModel& board, const PrintContext& context,
                 int x0, int y0) {
@@ -83,12 +81,9 @@ void PrintClues(DrawSurface& surface, const BoardModel& board, const PrintContex
   surface.SetPenWidth(kSheetPenWidth);
   surface.SetPenColour(kPrintInk);
   surface.SetFontBold(false);
-  surface.SetFont(kClueSheetFont, kClueSheetBannerPoints);
+  surface.SetFont(kClueSheetFont, kClueSheetPoints);
   surface.MoveTo(x0, y0);
   surface.Print(ClueSheetBanner(context));
-  surface.SetCurrentX(x0);
-  surface.SetFont(kClueSheetFont, kClueSheetPoints);
-  surface.Print("Puz#" + BlankLed(context.PuzNo) + " - " + context.PuzFile);
 
   SheetPages pages(surface, y0);
   surface.MoveTo(x0, y0 + kInsideHeadingDown);
@@ -105,7 +100,8 @@ void PrintClues(DrawSurface& surface, const BoardModel& board, const PrintContex
 std::vector<std::string> CluesFileLines(const BoardModel& board, const PrintContext& context) {
   const int count = ClueCount(board);
   std::vector<std::string> lines{
-      " " + context.ProductName + " - " + WebAddress + " (word letters can be in any order)",
+      " " + context.ProductName + (*WebAddress ? std::string(" - ") + WebAddress : std::string()) +
+          " (word letters can be in any order)",
       " Puz#" + BlankLed(context.PuzNo) + ": " + context.PuzFile,
       "",
       " INSIDE CLUES:",

@@ -2,14 +2,14 @@
 #pragma once
 // The clues of the current puzzle on paper and in a text file.
 //
-// The printed sheet: a banner, the puzzle's number and file, then the
+// The printed sheet: a banner naming the puzzle and its file, then the
 // inside and the outside clues, each with its hexagon's number and its text
 // wrapped beside it with a hanging indent, in Arial 9. A sheet longer than
 // a page goes on over as many pages as it needs.
 //
-// The text file: a two-line header (the product, the maker's web address,
-// the rule that a word's letters may stand in any order, the puzzle number
-// and file), then the clues one per line, unwrapped.
+// The text file: a two-line header (the product and, once it has one, its
+// web address, the rule that a word's letters may stand in any order, the
+// puzzle number and file), then the clues one per line, unwrapped.
 
 #include <string>
 #include <vector>
@@ -21,7 +21,6 @@
 namespace qv {
 
 constexpr const char* kClueSheetFont = "Arial";
-constexpr double kClueSheetBannerPoints = 7;
 constexpr double kClueSheetPoints = 9;
 // The sheet's origin when printed from the menu, in twips.
 constexpr int kClueSheetX0 = 1200;
@@ -32,7 +31,8 @@ constexpr int kClueSheetTextIndent = 400;
 // Kept free at the bottom of every page.
 constexpr int kClueSheetBottomReserve = 720;
 
-// "Quilvane Puzzle ...<web address> - Puz# 12".
+// The sheet's first line, in 9-point type: the banner of the printed
+// puzzle, "Quilvane Puzzle - Puz# 12: puzzles.txt".
 std::string ClueSheetBanner(const PrintContext& context);
 
 // Prints the sheet from (x0, y0). Clue texts are wrapped with WrapText

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "board/BoardDrawing.h"
+#include "board/CellLayout.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -11,27 +13,71 @@ namespace {
 
 constexpr int kRenderPenWidth = 3;
 constexpr int kBannerRise = 400;  // the banner stands this far above the origin
-// Dividers stand this far outside the cell edges and stop this far short of
-// the hexagon's top and bottom.
-constexpr int kDividerOverhang = 40;
+// Dividers stop this far short of the hexagon's top and bottom.
 constexpr int kDividerInset = 50;
-// The number's line stands this fraction of a cell above the middle line.
-constexpr double kNumberRise = 4.5;
 // Type sizes of the solution, as divisors of FontSize.
 constexpr double kSolutionNumberDivisor = 2;
 constexpr double kSolutionLetterDivisor = 2.5;
+// A solution drawn at a page's scale keeps its numbers smaller than its
+// letters, as the board on screen does, so the letters read first.
+constexpr double kPageSolutionNumberShare = 0.8;
+
+int HexCountOf(const BoardModel& board) { return std::clamp(board.HexCount, 0, kMaxHex); }
+
+// The board laid on the page: its cells W x H twips from (x0, y0), so the
+// board's own routines place the numbers and letters there.
+BoardModel OnPage(const BoardModel& board, int x0, int y0, const PrintCell& cell) {
+  BoardModel page = board;
+  page.CellW = cell.W;
+  page.CellH = cell.H;
+  for (int row = 0; row <= kGridRowLimit; ++row)
+    for (int col = 0; col <= kGridColLimit; ++col) {
+      page.CellX[row][col] = x0 + (col - 1) * cell.W;
+      page.CellY[row][col] = y0 + (row - 1) * cell.H;
+    }
+  return page;
+}
 
 }  // namespace
 
-PrintCell PrintCellSize(int mode) {
-  if (mode != kRenderSolution) return {kPrintCellW, kPrintCellH};
-  return {static_cast<int>(RoundHalfEven(kPrintCellW * kSolutionScale)),
-          static_cast<int>(RoundHalfEven(kPrintCellH * kSolutionScale))};
+double ModeScale(int mode) { return mode == kRenderSolution ? kSolutionScale : 1.0; }
+
+PrintCell ScaledPrintCell(double scale) {
+  return {static_cast<int>(RoundHalfEven(kPrintCellW * scale)),
+          static_cast<int>(RoundHalfEven(kPrintCellH * scale))};
+}
+
+PrintCell PrintCellSize(int mode) { return ScaledPrintCell(ModeScale(mode)); }
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string PuzzleBanner(const PrintContext& context) {
-  return context.ProductName + " Puzzle ..." + WebAddress + " - Puz#" + BlankLed(context.PuzNo) +
-         ":" + context.PuzFile;
+  std::string banner = context.ProductName + " Puzzle";
+  if (*WebAddress) banner += std::string(" ...") + WebAddress;
+  if (context.PuzNo > 0) banner += " - Puz#" + BlankLed(context.PuzNo);
+  const std::string file = FileNameOf(context.PuzFile);
+  if (!file.empty()) banner += (context.PuzNo > 0 ? ": " : " - ") + file;
+  return banner;
+}
+
+DrawnBox PrintBoardBox(const BoardModel& board, double scale) {
+  const PrintCell cell = ScaledPrintCell(scale);
+  const int W = cell.W, H = cell.H;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  for (int h = 1; h <= HexCountOf(board); ++h) {
+    const int x = (board.HexCol[h] - 1) * W;
+    const int y = (board.HexRow[h] - 1) * H;
+    const int m = x + static_cast<int>(RoundHalfEven(W / 2.0));
+    const double l = m - W, r = m + 3 * W, t = y, b = y + 2 * H;
+    if (h == 1 || l < left) left = l;
+    if (h == 1 || r > right) right = r;
+    if (h == 1 || t < top) top = t;
+    if (h == 1 || b > bottom) bottom = b;
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 void RenderPuzzle(DrawSurface& surface, const BoardModel& board, const PrintContext& context,
@@ -46,16 +92,25 @@ void RenderPuzzle(DrawSurface& surface, const BoardModel& board, const PrintCont
 }
 
 void DrawPrintBoard(DrawSurface& surface, const BoardModel& board, const PrintContext& context,
-                    int x0, int y0, int mode) {
+                    int x0, int y0, int mode, double scale) {
   const bool solution = mode == kRenderSolution;
-  const PrintCell cell = PrintCellSize(mode);
+  if (scale <= 0) scale = ModeScale(mode);
+  const PrintCell cell = ScaledPrintCell(scale);
   const int W = cell.W;
   const int H = cell.H;
-  const double numberPoints = solution ? context.FontSize / kSolutionNumberDivisor : context.FontSize;
-  const double letterPoints = solution ? context.FontSize / kSolutionLetterDivisor : context.FontSize;
+  const double grow = scale / ModeScale(mode);
+  const double letterPoints = grow * (solution ? context.FontSize / kSolutionLetterDivisor : context.FontSize);
+  double numberPoints = grow * (solution ? context.FontSize / kSolutionNumberDivisor : context.FontSize);
+  if (solution && scale != ModeScale(mode)) numberPoints = kPageSolutionNumberShare * letterPoints;
   const int outlinePen = solution ? 1 : 2 * context.BorderWidth;
+  const BoardModel page = OnPage(board, x0, y0, cell);
 
-  for (int h = 1; h <= std::min(board.HexCount, kMaxHex); ++h) {
+  surface.SetFont(context.FontName, letterPoints);
+  const BoardFontSizes sizes = FitBoardFonts(surface, page, letterPoints, numberPoints);
+  surface.SetFont(context.FontName, sizes.letters);
+  const InkBox band = LetterBand(surface);
+
+  for (int h = 1; h <= HexCountOf(board); ++h) {
     const int x = x0 + (board.HexCol[h] - 1) * W;
     const int y = y0 + (board.HexRow[h] - 1) * H;
 
@@ -77,18 +132,20 @@ void DrawPrintBoard(DrawSurface& surface, const BoardModel& board, const PrintCo
     surface.LineTo(m + 2 * W, y, kPrintInk);
     surface.LineTo(m, y, kPrintInk);
 
-    surface.MoveTo(x + W, y + H - static_cast<double>(RoundHalfEven(H / kNumberRise)));
-    surface.SetFont(context.FontName, numberPoints);
-    surface.Print(BlankLed(h) + " ");
+    // The number on its disc, which keeps the middle divider off it.
+    surface.SetPenWidth(1);
+    surface.SetFont(context.FontName, sizes.numbers);
+    DrawNumberOnDisc(surface, page, h, kPrintPaper, kPrintDividerColour, kPrintInk);
 
-    surface.SetFont(context.FontName, letterPoints);
+    surface.SetFont(context.FontName, sizes.letters);
+    surface.SetPenColour(kPrintInk);
     for (int k = 1; k <= 6; ++k) {
       const int n = board.InsideCell[h][k];
       const int row = board.CellRow[n];
       const int col = board.CellCol[n];
-      surface.MoveTo(x0 + (col - 1) * W + W / 4.0, y0 + (row - 1) * H + H / 4.0);
       const char letter = board.SolLetter[row][col];
-      if ((solution || board.GivenCell[row][col] == 1) && letter != 0) surface.Print(std::string(1, letter));
+      if ((solution || board.GivenCell[row][col] == 1) && letter != 0)
+        DrawLetterInSlot(surface, page, h, k, std::string(1, letter), band);
     }
   }
 }

@@ -78,6 +78,10 @@ class DrawSurface {
   // Height of the drawing area of a page in twips; 0 when the surface has no
   // page bottom.
   virtual double PageHeight() const { return 0; }
+  // Width of the drawing area of a page, and of the whole sheet of paper it
+  // lies on, in twips; 0 when the surface has no pages.
+  virtual double PageWidth() const { return 0; }
+  virtual double PaperWidth() const { return 0; }
 
   // A line from the current position to (x, y); the position moves there.
   void LineTo(double x, double y, Colour colour) {

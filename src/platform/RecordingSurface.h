@@ -52,7 +52,15 @@ class RecordingSurface : public DrawSurface {
   bool EndDoc() override;
   std::string PageError() const override { return failure_; }
   double PageHeight() const override { return pageHeight_; }
+  double PageWidth() const override { return pageWidth_; }
+  double PaperWidth() const override { return paperWidth_; }
   void SetPageHeight(double twips) { pageHeight_ = twips; }
+  // A page of width x height twips to draw on, on a sheet paperWidth wide.
+  void SetPage(double width, double height, double paperWidth) {
+    pageWidth_ = width;
+    pageHeight_ = height;
+    paperWidth_ = paperWidth;
+  }
   // From now on NewPage and EndDoc fail with this reason.
   void SetFailure(const std::string& reason) { failure_ = reason; }
   // The whole line box.
@@ -77,6 +85,8 @@ class RecordingSurface : public DrawSurface {
   Colour fill_ = 0;
   bool bold_ = false;
   double pageHeight_ = 0;
+  double pageWidth_ = 0;
+  double paperWidth_ = 0;
   std::string failure_;
   std::vector<DrawOp> ops_;
 };

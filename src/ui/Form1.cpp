@@ -54,6 +54,7 @@ void Form1::SetBusy(bool busy) {
     qApp->installEventFilter(this);
   } else {
     qApp->removeEventFilter(this);
+    busyNotice_.clear();
   }
 }
 

@@ -41,6 +41,7 @@ class PrntForm;
 class PuzzleGrader;
 struct Form1Printing;
 struct PrintContext;
+struct PrintFileChoice;
 struct PrintTarget;
 
 class Form1 : public QMainWindow, private Feedback {
@@ -286,15 +287,23 @@ class Form1 : public QMainWindow, private Feedback {
   void CreatePrinting();
   PrintContext CurrentPrintContext() const;
   bool AskOverwrite(const std::string& path);
+  // The printer dialog for one printout (printer, paper, copies), preset to
+  // the last choice; false when the player cancels it.
+  bool ChoosePrinterForJob(const std::string& title);
+  // Asks for a PDF file to print to, proposing `proposed`, with the
+  // extension added and an existing file confirmed; false when cancelled.
+  bool ChoosePdfFile(const std::string& proposed, std::string& path);
   // Makes sure the printout has somewhere to go and gives the job its
   // title; false when the player cancels naming a PDF file.
-  bool PreparePrintTarget(PrintTarget& target, const std::string& title);
+  bool PreparePrintTarget(PrintTarget& target, const std::string& title, const PrintFileChoice& file);
   void FinishPrintTarget(const PrintTarget& target);
 
   GameState state_;
   EventYield eventYield_;
   bool cancelRequested_ = false;
   bool closePending_ = false;  // the close box was used while busy
+  // What the program says it is busy with, when not creating a puzzle.
+  std::string busyNotice_;
   bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
   std::string startFile_;  // the puzzle file named on the command line

@@ -106,7 +106,7 @@ void Form1::StepCommand(int index, int button) {
 
 void Form1::OpenRecentFile(int index) {
   if (Busy()) {
-    MsgboxA("Cancel puzzle creation", "vbok+vbexclamation");
+    MsgboxA(busyNotice_.empty() ? "Cancel puzzle creation" : busyNotice_, "vbok+vbexclamation");
     return;
   }
   const std::string path = state_.recent.Caption(index);

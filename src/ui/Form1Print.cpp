@@ -14,9 +14,11 @@
 #include "files/gui/clsPrintDialog.h"
 #include "platform/gui/BusyCursor.h"
 #include "platform/gui/PainterSurface.h"
+#include "platform/gui/Paper.h"
 #include "platform/gui/PrinterSurface.h"
 #include "platform/gui/Printers.h"
 #include "platform/gui/ScreenUnits.h"
+#include "ui/FNDialog.h"
 #include "ui/Form1.h"
 #include "ui/Form1Printing.h"
 #include "ui/MsgIcons.h"
@@ -42,7 +44,11 @@ void Form1::CreatePrinting() {
 }
 
 QPrinter& Form1::Printer() {
-  if (!printing_->printer) printing_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printing_->printer) {
+    printing_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer's own paper (the locale's without a printer) from the start.
+    UseDefaultPaper(*printing_->printer);
+  }
   return *printing_->printer;
 }
 
@@ -69,19 +75,38 @@ bool Form1::AskOverwrite(const std::string& path) {
          }) == 1;
 }
 
-bool Form1::PreparePrintTarget(PrintTarget& target, const std::string& title) {
+bool Form1::ChoosePdfFile(const std::string& proposed, std::string& path) {
+  gf1->SetDefaultFileName(QString::fromStdString(proposed));
+  path = ChooseFile("Select a PDF file to print to", "*.pdf", "SAVE");
+  gf1->SetDefaultFileName(QString());
+  if (IsBlank(path)) return false;
+  AddExtension(path, "pdf");
+  return AskOverwrite(path);
+}
+
+bool Form1::ChoosePrinterForJob(const std::string& title) {
+  Printer().setDocName(QString::fromStdString(state_.ProductName + " " + title));
+  return !PrintDialog().ShowPrinter().empty();
+}
+
+bool Form1::PreparePrintTarget(PrintTarget& target, const std::string& title, const PrintFileChoice& file) {
   QPrinter& printer = Printer();
   printer.setDocName(QString::fromStdString(state_.ProductName + " " + title));
   target = PrintTarget{};
   if (NeedsPdfFileName(printer)) {
     // No printer to print on: the printout goes to a PDF file the player
     // names, for this printout only.
-    std::string path = ChooseFile("Select a PDF file to print to", "*.pdf", "SAVE");
-    if (IsBlank(path)) return false;
-    AddExtension(path, "pdf");
-    if (!AskOverwrite(path)) return false;
+    std::string path;
+    if (!ChoosePdfFile("", path)) return false;
     UsePdfFile(printer, path);
     target.forThisJob = true;
+  } else if (printer.outputFormat() == QPrinter::PdfFormat && !file.chosenNow) {
+    // A file chosen for an earlier printout is not written over unasked:
+    // its name is asked afresh (proposing it), or only whether to replace it.
+    const std::string last = printer.outputFileName().toStdString();
+    std::string path = last;
+    if (file.askEachTime ? !ChoosePdfFile(last, path) : !AskOverwrite(path)) return false;
+    UsePdfFile(printer, path);
   }
   if (printer.outputFormat() == QPrinter::PdfFormat) target.pdfFile = printer.outputFileName().toStdString();
   return true;
@@ -93,8 +118,9 @@ void Form1::FinishPrintTarget(const PrintTarget& target) {
 
 void Form1::PrintPuzzleAndSolutionCommand() {
   if (MsgboxA("Print current puzzle and its solution?", "vbquestion+vbyesno") != kYes) return;
+  if (!ChoosePrinterForJob("puzzle")) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target, "puzzle")) return;
+  if (!PreparePrintTarget(target, "puzzle", {.chosenNow = true})) return;
   std::string error;
   bool printed = false;
   {
@@ -128,43 +154,56 @@ void Form1::PrintPuzzleFileCommand() {
   // The run marks itself busy; it waits while something else does.
   if (p.PuzCount == 0 || Busy()) return;
   PrntForm& form = PrintForm();
-  form.SetPrinterName(PrinterDeviceName(Printer()));
+  QPrinter& program = Printer();
+  form.SetPrinterName(PrinterDeviceName(program));
+  form.SetPrintsToFile(program.outputFormat() == QPrinter::PdfFormat && !NeedsPdfFileName(program));
   form.SetPuzFile(p.PuzFile);
   form.SetPuzCount(p.PuzCount);
   form.SetTag("X");
+  const int choicesBefore = PrintDialog().Choices();
   form.exec();
   eventYield_.Now();
   const bool accepted = form.Tag() == "Y";
   const bool current = form.CurrentPuzzleChosen();
   const std::string rangeTag = form.RangeTag().toStdString();
+  // A file chosen in the printer dialog just now is the one to print to.
+  const PrintFileChoice file{PrintDialog().Choices() != choicesBefore, form.AskFileNameEachTime()};
   if (form.Unloaded()) printing_->form.reset();
   if (!accepted) return;
 
   int first = p.PuzNo, last = p.PuzNo;
   if (!current && !ParseRangeTag(rangeTag, first, last)) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target, "puzzles")) return;
+  if (!PreparePrintTarget(target, "puzzles", file)) return;
   RangePrintResult result;
   {
     BusyCursor busy;
     SetBusy(true);
+    // Escape or the close box stop the run between pages.
+    busyNotice_ = "Puzzles are being printed: press Escape to stop the printing";
     PrinterSurface printer(Printer());
     result = PrintPuzzleRange(printer, state_.board, CurrentPrintContext(), first, last, p.PuzCount, *this);
     SetBusy(false);
   }
   FinishPrintTarget(target);
+  const std::string report = RangePrintedMessage(result, target.pdfFile);
   if (!result.ok) {
+    SetStatus("Printing failed");
     MsgboxA(PrintFailedMessage("puzzles", result.error), "vbok+vbcritical");
   } else {
-    MsgboxA(RangePrintedMessage(result.printed, target.pdfFile), "vbinformation+vbok");
+    SetStatus(result.stopped ? PuzzlesPrintedOfMessage(result.printed, result.pages)
+                             : PuzzlesPrintedMessage(result.printed));
+    MsgboxA(report, "vbinformation+vbok");
   }
-  if (closePending_) close();
+  // The close box or Exit stopped it: now the window closes, or asks.
+  LeaveIfAsked();
 }
 
 void Form1::PrintCluesCommand() {
   if (MsgboxA("Print current clues to printer?", "vbquestion+vbyesno") != kYes) return;
+  if (!ChoosePrinterForJob("clues")) return;
   PrintTarget target;
-  if (!PreparePrintTarget(target, "clues")) return;
+  if (!PreparePrintTarget(target, "clues", {.chosenNow = true})) return;
   bool printed = false;
   std::string error;
   {

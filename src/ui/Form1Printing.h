@@ -21,6 +21,14 @@ struct PrintTarget {
   bool forThisJob = false;
 };
 
+// How the file of a printout to a PDF file is settled: chosen in the
+// printer dialog for this printout, or else asked afresh (askEachTime) or
+// only confirmed when it exists.
+struct PrintFileChoice {
+  bool chosenNow = false;
+  bool askEachTime = true;
+};
+
 struct Form1Printing {
   Form1Printing();
   ~Form1Printing();

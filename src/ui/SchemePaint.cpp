@@ -48,8 +48,14 @@ void PaintPrintRangeWindow(QWidget* prntForm, const SchemeTable& colours, int bu
   }
   for (const char* name : {"Frame1", "frame2", "Label1", "Label2"})
     PaintControl(prntForm->findChild<QWidget*>(name), window, text);
-  for (const char* name : {"Option1", "Option2"}) PaintOptionButton(prntForm->findChild<QWidget*>(name), window, text);
-  PaintControl(prntForm->findChild<QWidget*>("Text1"), button, text);
+  // The check box's square shows on any window colour like the round marks.
+  for (const char* name : {"Option1", "Option2", "Check1"})
+    PaintOptionButton(prntForm->findChild<QWidget*>(name), window, text);
+  // The range field in the button colour while it takes input, on the
+  // window's colour with faint text while it is switched off.
+  QWidget* range = prntForm->findChild<QWidget*>("Text1");
+  PaintControl(range, button, text);
+  PaintDisabledField(range, window, text);
 }
 
 }  // namespace qv

@@ -126,7 +126,12 @@ TEST_F(AppearanceTest, DarkSchemeOnTheRealWidgetsWithReadableTexts) {
   // The print-range window, made on first use, takes the scheme as well.
   QWidget* form = &window->PrintForm();
   EXPECT_EQ(Ground(form), dark[qv::kWindowEntry]);
-  EXPECT_EQ(Ground(form->findChild<QWidget*>("Text1"), QPalette::Base), dark[qv::kButtonEntry]);
+  // The range field: in the button colour while it takes input, on the
+  // window's own colour with fainter text while it is switched off.
+  const QPalette field = form->findChild<QWidget*>("Text1")->palette();
+  EXPECT_EQ(qv::FromQColor(field.color(QPalette::Active, QPalette::Base)), dark[qv::kButtonEntry]);
+  EXPECT_EQ(qv::FromQColor(field.color(QPalette::Disabled, QPalette::Base)), dark[qv::kWindowEntry]);
+  EXPECT_NE(field.color(QPalette::Disabled, QPalette::Text), field.color(QPalette::Active, QPalette::Text));
   // Its option buttons' round marks show on the dark window: drawn white
   // with a dark dot, the caption light.
   for (const char* name : {"Option1", "Option2"}) {

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real print service: a private CUPS scheduler on its
-// own socket with a cups-pdf queue, the program's own print path (the print
-// window, the printer dialog, the range) and the PDF that arrives.
+// own socket with a cups-pdf queue whose paper is US Letter, the program's
+// own print path (the print window, the printer dialog, the range, the
+// single puzzle) and the PDF that arrives, read back as a reader sees it:
+// the paper of every page, the solution's width and heading, the page
+// numbers.
 //
 // The scheduler and the queue exist only for this test and are removed
 // afterwards. Starting a scheduler and running the cups-pdf backend needs
 // root; other users skip the test. The scheduler's files lie where the
 // system's AppArmor profile for cupsd lets a scheduler work (under
 // /etc/cups, /var/spool/cups, /var/cache/cups and /run/cups).
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +24,8 @@
 
 #include "app/Form1Fixture.h"
 #include "common/Commands.h"
+#include "common/PdfReadBack.h"
+#include "platform/gui/Paper.h"
 #include "platform/gui/Printers.h"
 
 namespace {
@@ -88,7 +95,7 @@ class PrivateScheduler {
     // The cairo renderer keeps the text of the pages readable in the PDF
     // that arrives.
     CommandRun add = RunCommand("lpadmin -p " + name_ + " -E -v cups-pdf:/" + name_ + " -P " + kPpd +
-                                " -o pdftops-renderer-default=pdftocairo");
+                                " -o pdftops-renderer-default=pdftocairo -o PageSize=Letter");
     if (add.status != 0) return Fail("lpadmin could not add the queue: " + add.out);
     CommandRun def = RunCommand("lpadmin -d " + name_);
     if (def.status != 0) return Fail("lpadmin could not make the queue the default: " + def.out);
@@ -107,6 +114,16 @@ class PrivateScheduler {
     for (const std::string& f : {BackendConf(), ErrorLog(), Log("access"), Log("page"),
                                  "/var/log/cups/cups-pdf-" + name_ + "_log"})
       fs::remove(f, ec);
+  }
+
+  // Waits for the one PDF the queue writes after `since` holding `marker`.
+  std::vector<fs::path> WaitFor(fs::file_time_type since, const std::string& marker) const {
+    std::vector<fs::path> arrived;
+    QElapsedTimer waited;
+    waited.start();
+    while ((arrived = Arrived(since, marker)).empty() && waited.elapsed() < kPrintSeconds * 1000)
+      QThread::msleep(250);
+    return arrived;
   }
 
   // The PDF files the queue has written since `since` that hold `marker`:
@@ -176,6 +193,7 @@ TEST_F(Form1CupsPrintTest, RangeArrivesAtTheQueueAsOnePagePerPuzzle) {
   Start();
   EXPECT_EQ(qv::InstalledPrinters(), std::vector<std::string>{scheduler->Queue()});
   EXPECT_EQ(qv::PrinterDeviceName(window->Printer()), scheduler->Queue());
+  EXPECT_EQ(window->Printer().pageLayout().pageSize().id(), QPageSize::Letter);  // the queue's own paper
   const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
 
   QString printerLabel, message;
@@ -202,18 +220,64 @@ TEST_F(Form1CupsPrintTest, RangeArrivesAtTheQueueAsOnePagePerPuzzle) {
   EXPECT_EQ(printerLabel.toStdString(), QString::fromStdString(scheduler->Queue()).toUpper().toStdString());
   EXPECT_EQ(message, " 3 puzzles printed");
 
-  std::vector<fs::path> arrived;
-  QElapsedTimer waited;
-  waited.start();
-  while ((arrived = scheduler->Arrived(since, file)).empty() && waited.elapsed() < kPrintSeconds * 1000)
-    QThread::msleep(250);
+  const std::vector<fs::path> arrived = scheduler->WaitFor(since, "Puz# 4: puzzles.txt");
   ASSERT_EQ(arrived.size(), 1u) << "no PDF from the queue\n" << scheduler->Logs();
   EXPECT_EQ(PdfPages(arrived[0].string()), 3);
   const std::string text = PdfText(arrived[0].string());
   for (int n : {2, 3, 4}) {
-    const std::string banner = "Quilvane Puzzle ...quilvane.example.org - Puz# " + std::to_string(n) + ":" + file;
+    const std::string banner = "Quilvane Puzzle - Puz# " + std::to_string(n) + ": puzzles.txt";
     EXPECT_NE(text.find(banner), std::string::npos) << banner << "\n" << text;
   }
+  // The queue's paper on every page, each with a readable solution and "page N of 3".
+  ExpectReadablePages(arrived[0].string(), {612, 792}, 3);
+  std::error_code ec;
+  fs::remove(arrived[0], ec);
+}
+
+TEST_F(Form1CupsPrintTest, OnePuzzleGoesThroughThePrinterDialogOntoTheQueuesPaper) {
+  WritePuzzles(3);
+  Start();
+  const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+  QString shownPrinter;
+  ModalAnswer answer({qvtest::Click("Yes"), [&](QWidget* dialog) {
+                        // The standard printer dialog, preset to the queue.
+                        shownPrinter = dialog->findChild<QComboBox*>("printers")->currentText();
+                        ClickCaption(dialog, "Print");
+                      }});
+  window->PrintPuzzleAndSolutionCommand();
+  ASSERT_TRUE(answer.Done());
+  EXPECT_EQ(shownPrinter.toStdString(), scheduler->Queue());
+
+  const std::vector<fs::path> arrived = scheduler->WaitFor(since, "Puz# 1: puzzles.txt");
+  ASSERT_EQ(arrived.size(), 1u) << "no PDF from the queue\n" << scheduler->Logs();
+  ExpectReadablePages(arrived[0].string(), {612, 792}, 1);
+  std::error_code ec;
+  fs::remove(arrived[0], ec);
+}
+
+// A paper chosen earlier is the dialog's next preset, in its properties
+// too, and comes out of the queue.
+TEST_F(Form1CupsPrintTest, ThePrinterDialogOpensOnThePaperChosenLast) {
+  WritePuzzles(2);
+  Start();
+  ASSERT_TRUE(qv::UsePaper(window->Printer(), QPageSize(QPageSize::Legal)));
+  const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+  QString shownPaper;
+  ModalAnswer answer({qvtest::Click("Yes"), [&](QWidget* dialog) {
+                        ModalAnswer properties({[&](QWidget* window) {
+                          shownPaper = window->findChild<QComboBox*>("pageSizeCombo")->currentText();
+                          ClickCaption(window, "OK");
+                        }});
+                        ClickCaption(dialog, "Properties");
+                        EXPECT_TRUE(properties.Done());
+                        ClickCaption(dialog, "Print");
+                      }});
+  window->PrintPuzzleAndSolutionCommand();
+  ASSERT_TRUE(answer.Done());
+  EXPECT_TRUE(shownPaper.contains("Legal")) << shownPaper.toStdString();  // as the queue names it
+  const std::vector<fs::path> arrived = scheduler->WaitFor(since, "Puz# 1: puzzles.txt");
+  ASSERT_EQ(arrived.size(), 1u) << "no PDF from the queue\n" << scheduler->Logs();
+  ExpectReadablePages(arrived[0].string(), {612, 1008}, 1);
   std::error_code ec;
   fs::remove(arrived[0], ec);
 }

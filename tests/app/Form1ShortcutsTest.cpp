@@ -75,7 +75,13 @@ TEST_P(Form1ShortcutTable, RunsItsCommand) {
     EXPECT_EQ(qv::CountPuzzles(dir.File("kept.txt")), 1);
   } else if (name == "print") {
     QString message;
-    ModalAnswer answer({qvtest::Click("Yes"), TypeFileName(dir.File("printed")), [&](QWidget* modal) {
+    ModalAnswer answer({qvtest::Click("Yes"),
+                        [&](QWidget* printerDialog) {
+                          printerDialog->findChild<QLineEdit*>("filename")->setText(
+                              QString::fromStdString(dir.File("printed.pdf")));
+                          ClickCaption(printerDialog, "Print");
+                        },
+                        [&](QWidget* modal) {
                           for (auto* l : modal->findChildren<QLabel*>()) message += l->text();
                           ClickCaption(modal, "Ok");
                         }});

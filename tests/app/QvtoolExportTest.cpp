@@ -30,13 +30,47 @@ TEST_F(QvtoolExportTest, PrintWritesOnePagePerPuzzle) {
   const std::string pdf = dir.File("range.pdf");
   CommandRun run = Qvtool("print " + Quoted(file) + " --range 5-10 --pdf " + Quoted(pdf));
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find(pdf + ": 3 pages, puzzles 5 to 7 of " + file), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(pdf + ": 3 pages (A4), puzzles 5 to 7 of " + file), std::string::npos) << run.out;
   EXPECT_EQ(PdfPages(pdf), 3);
-  EXPECT_NE(PdfText(pdf).find("Quilvane Puzzle ...quilvane.example.org - Puz# 6:" + file), std::string::npos);
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Quilvane Puzzle - Puz# 6: puzzles.txt"), std::string::npos) << text;
+  EXPECT_NE(text.find("page 2 of 3"), std::string::npos) << text;
 
   run = Qvtool("print " + Quoted(file) + " --pdf " + Quoted(dir.File("all.pdf")));
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(PdfPages(dir.File("all.pdf")), 7);
+}
+
+// The paper named, or the locale's (read from LANG here: the machine has
+// only the C locales, whose paper is A4).
+TEST_F(QvtoolExportTest, PrintOnThePaperNamedOrTheLocales) {
+  const struct {
+    const char* env;
+    const char* option;
+    const char* pageSize;  // as pdfinfo gives it
+  } cases[] = {
+      {"LANG=C", "", "595 x 842 pts (A4)"},
+      {"LANG=en_US.UTF-8", "", "612 x 792 pts (letter)"},
+      {"LANG=de_DE.UTF-8", "", "595 x 842 pts (A4)"},
+      {"LANG=en_US.UTF-8", "--paper a4", "595 x 842 pts (A4)"},
+      {"LANG=C", "--paper Letter", "612 x 792 pts (letter)"},
+      {"LANG=C", "--paper legal", "612 x 1008 pts"},
+  };
+  const std::string pdf = dir.File("paper.pdf");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.env) + " " + c.option);
+    const CommandRun run = RunCommand("env -u LC_ALL -u LC_PAPER -u LC_MEASUREMENT " + std::string(c.env) + " " +
+                                      QV_BIN_DIR "/qvtool print " + Quoted(file) + " --range 2-3 " + c.option +
+                                      " --pdf " + Quoted(pdf));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const CommandRun info = RunCommand("pdfinfo " + Quoted(pdf));
+    EXPECT_NE(info.out.find("Page size:       " + std::string(c.pageSize)), std::string::npos) << info.out;
+    EXPECT_EQ(PdfPages(pdf), 2);
+  }
+  const CommandRun bad = Qvtool("print " + Quoted(file) + " --paper a3 --pdf " + Quoted(dir.File("a3.pdf")));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.out.find("unknown paper 'a3': give a4, letter or legal"), std::string::npos) << bad.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("a3.pdf")));
 }
 
 TEST_F(QvtoolExportTest, PrintSkipsAnUnreadablePuzzleAndSaysSo) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clipboard picture: its size from the on-screen cell size, and which
-// letters the puzzle and the solution pictures show.
+// The clipboard picture: its size from the on-screen cell size, which
+// letters the puzzle and the solution pictures show, and the numbers on
+// their discs.
 #include "files/ClipboardPicture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "board/BoardFixture.h"
+#include "files/PrintedDrawing.h"
 #include "platform/RecordingSurface.h"
 
 namespace {
@@ -63,9 +65,22 @@ TEST(ClipboardPicture, PuzzleShowsGivenLettersAndSolutionAll) {
     EXPECT_EQ(banner.x1, b.board.CellW);
     EXPECT_EQ(banner.y1, 100);
     for (const DrawOp& op : s->OpsOf(DrawOp::Kind::Text))
-      if (op.text.size() == 1) {
+      if (op.text.size() == 1 && op.text[0] >= 'A' && op.text[0] <= 'Z') {
         EXPECT_EQ(op.fontSize, 10);
       }
+  }
+}
+
+TEST(ClipboardPicture, EveryNumberStandsOnItsDisc) {
+  for (int size : {7, 22}) {
+    qvtest::LaidOutBoard b(size);
+    b.FillSolution();
+    for (bool solution : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "size " << size << (solution ? " solution" : " puzzle"));
+      qv::RecordingSurface picture;
+      qv::RenderClipboardPicture(picture, b.board, qv::PrintContext{}, solution);
+      qvtest::ExpectDiscUnderEveryNumber(picture, size);
+    }
   }
 }
 

@@ -45,7 +45,7 @@ TEST(CluesFile, SevenHexagonsGiveTwentyLines) {
   const std::string path = dir.File("clues.txt");
   ASSERT_TRUE(qv::WriteCluesFile(path, SevenClues(), Context()));
   std::vector<std::string> expected{
-      " Quilvane - quilvane.example.org (word letters can be in any order)",
+      " Quilvane (word letters can be in any order)",
       " Puz# 12: /home/p/puz.txt",
       "",
       " INSIDE CLUES:",
@@ -64,7 +64,7 @@ TEST(CluesFile, NoWordsGiveTheSixLineFile) {
   board.WordCount = 0;
   ASSERT_TRUE(qv::WriteCluesFile(dir.File("c.txt"), board, Context(3)));
   EXPECT_EQ(qvtest::ReadBytes(dir.File("c.txt")),
-            Crlf({" Quilvane - quilvane.example.org (word letters can be in any order)",
+            Crlf({" Quilvane (word letters can be in any order)",
                   " Puz# 3: /home/p/puz.txt", "", " INSIDE CLUES:", "", " OUTSIDE CLUES:"}));
 }
 
@@ -151,28 +151,27 @@ TEST(PrintClues, HeadingsLabelsAndClues) {
   qv::PrintClues(s, SevenClues(), Context(), 1200, 1200);
   EXPECT_EQ(s.FontName(), "Arial");
   const std::vector<Placed> p = Placements(s);
-  ASSERT_GE(p.size(), 4u + 2 * 14);
-  EXPECT_EQ(p[0].text, "Quilvane Puzzle ...quilvane.example.org - Puz# 12");
+  ASSERT_GE(p.size(), 3u + 2 * 14);
+  // One line names the puzzle, its number given once, and no web address.
+  EXPECT_EQ(p[0].text, "Quilvane Puzzle - Puz# 12: puz.txt");
   EXPECT_EQ(p[0].x, 1200);
   EXPECT_EQ(p[0].y, 1200);
-  EXPECT_EQ(p[0].points, 7);
-  EXPECT_EQ(p[1].text, "Puz# 12 - /home/p/puz.txt");
-  EXPECT_EQ(p[1].x, 1200);
-  EXPECT_EQ(p[1].points, 9);
-  EXPECT_EQ(p[2].text, "INSIDE CLUES:");
-  EXPECT_EQ(p[2].y, 1900);
-  EXPECT_TRUE(p[2].bold);
+  EXPECT_EQ(p[0].points, 9);
+  for (const Placed& placed : p) EXPECT_EQ(placed.text.find("example.org"), std::string::npos) << placed.text;
+  EXPECT_EQ(p[1].text, "INSIDE CLUES:");
+  EXPECT_EQ(p[1].y, 1900);
+  EXPECT_TRUE(p[1].bold);
   // The first inside clue: its label at x0, its text beside it at x0 + 400.
-  EXPECT_EQ(p[3].text, "01. ");
-  EXPECT_EQ(p[3].x, 1200);
+  EXPECT_EQ(p[2].text, "01. ");
+  EXPECT_EQ(p[2].x, 1200);
+  EXPECT_EQ(p[2].y, 2200);
+  EXPECT_EQ(p[3].text, "clue 2");
+  EXPECT_EQ(p[3].x, 1600);
   EXPECT_EQ(p[3].y, 2200);
-  EXPECT_EQ(p[4].text, "clue 2");
-  EXPECT_EQ(p[4].x, 1600);
-  EXPECT_EQ(p[4].y, 2200);
-  EXPECT_FALSE(p[4].bold);
-  EXPECT_EQ(p[4].points, 9);
+  EXPECT_FALSE(p[3].bold);
+  EXPECT_EQ(p[3].points, 9);
   // Next clue: one line and the 48-twip gap further down.
-  EXPECT_EQ(p[6].y, 2200 + s.TextHeight("X") + 48);
+  EXPECT_EQ(p[5].y, 2200 + s.TextHeight("X") + 48);
 
   auto outside = std::find_if(p.begin(), p.end(), [](const Placed& x) { return x.text == "OUTSIDE CLUES:"; });
   ASSERT_NE(outside, p.end());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the current puzzle and a range of a puzzle file, on a recording
-// surface: pages, banners, skipped records, a failing printer, and the
-// board left as it was.
+// surface: pages, banners, page numbers, skipped records, a run stopped
+// between pages, a failing printer, and the board left as it was.
 #include "files/PuzzlePrinting.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +35,14 @@ class PrintRangeTest : public ::testing::Test {
     context.PuzNo = 2;
   }
 
-  std::vector<std::string> Banners(const RecordingSurface& s) {
+  static std::vector<std::string> Starting(const RecordingSurface& s, const std::string& start) {
     std::vector<std::string> out;
     for (const auto& t : s.Texts())
-      if (t.find(" Puzzle ...") != std::string::npos) out.push_back(t);
+      if (t.rfind(start, 0) == 0) out.push_back(t);
     return out;
   }
+  static std::vector<std::string> Banners(const RecordingSurface& s) { return Starting(s, "Quilvane Puzzle"); }
+  static std::vector<std::string> PageNumbers(const RecordingSurface& s) { return Starting(s, "page "); }
 
   qvtest::TempDir dir;
   std::vector<std::string> lines;
@@ -61,14 +63,9 @@ TEST_F(PrintRangeTest, RangeBeyondTheFileStopsAtItsEnd) {
   EXPECT_EQ(s.OpsOf(DrawOp::Kind::NewPage).size(), 3u);
   EXPECT_EQ(s.OpsOf(DrawOp::Kind::EndDoc).size(), 1u);
   EXPECT_EQ(s.Ops().back().kind, DrawOp::Kind::EndDoc);
-  const std::string prefix = "Quilvane Puzzle ...quilvane.example.org - Puz#";
-  EXPECT_EQ(Banners(s), (std::vector<std::string>{prefix + " 5:" + file, prefix + " 6:" + file,
-                                                  prefix + " 7:" + file}));
-  // The banner's x comes from the on-screen cell width.
-  for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Text))
-    if (op.text.find(" Puzzle ...") != std::string::npos) {
-      EXPECT_EQ(op.x1, 1600 + 300);
-    }
+  EXPECT_EQ(Banners(s), (std::vector<std::string>{"Quilvane Puzzle - Puz# 5: p7.txt", "Quilvane Puzzle - Puz# 6: p7.txt",
+                                                  "Quilvane Puzzle - Puz# 7: p7.txt"}));
+  EXPECT_EQ(PageNumbers(s), (std::vector<std::string>{"page 1 of 3", "page 2 of 3", "page 3 of 3"}));
 
   // The board on screen is untouched: puzzle, letters, cell size.
   EXPECT_EQ(board.SolLetter, before.SolLetter);
@@ -81,13 +78,55 @@ TEST_F(PrintRangeTest, RangeBeyondTheFileStopsAtItsEnd) {
 TEST_F(PrintRangeTest, EachPageHoldsThePuzzleAndItsSolutionBelow) {
   RecordingSurface s;
   qv::PrintPuzzleRange(s, board, context, 3, 3, 7, quiet);
-  double lowestPuzzle = 0, highestSolution = 1e9;
+  double lowestPuzzle = 0, highestSolution = 1e9, heading = -1;
   for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Line)) {
     if (op.penWidth == 4) lowestPuzzle = std::max(lowestPuzzle, op.y2);
     if (op.penWidth == 1 && op.colour == 0) highestSolution = std::min(highestSolution, op.y1);
   }
-  EXPECT_LT(lowestPuzzle, 12000);
-  EXPECT_GE(highestSolution, 12000);
+  for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Text))
+    if (op.text == "Solution") heading = op.y1;
+  EXPECT_LT(lowestPuzzle, heading);
+  EXPECT_LT(heading, highestSolution);
+}
+
+// Feedback that asks to stop once a number of pages have been reported
+// (the status of each page printed).
+class StopAfter : public qv::Feedback {
+ public:
+  explicit StopAfter(int pages) : pages_(pages) {}
+  void Status(const std::string& text) override {
+    if (text.rfind("Printing puzzle", 0) == 0) statuses.push_back(text);
+  }
+  bool CancelRequested() override { return static_cast<int>(statuses.size()) >= pages_; }
+  std::vector<std::string> statuses;
+
+ private:
+  int pages_;
+};
+
+TEST_F(PrintRangeTest, StoppedBetweenPagesEndsACompleteShorterDocument) {
+  RecordingSurface s;
+  StopAfter stop(2);
+  const qv::RangePrintResult r = qv::PrintPuzzleRange(s, board, context, 1, 7, 7, stop);
+  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.printed, 2);
+  EXPECT_EQ(r.pages, 7);
+  EXPECT_EQ(Banners(s).size(), 2u);
+  EXPECT_EQ(PageNumbers(s), (std::vector<std::string>{"page 1 of 7", "page 2 of 7"}));
+  EXPECT_EQ(s.Ops().back().kind, DrawOp::Kind::EndDoc);
+  EXPECT_EQ(stop.statuses, (std::vector<std::string>{"Printing puzzle 1, page 1 of 7 (Escape stops)",
+                                                     "Printing puzzle 2, page 2 of 7 (Escape stops)"}));
+  EXPECT_EQ(qv::RangePrintedMessage(r, ""), " 2 of 7 puzzles printed");
+  EXPECT_EQ(qv::RangePrintedMessage(r, "/tmp/a.pdf"), " 2 of 7 puzzles printed to file:\r\n/tmp/a.pdf");
+
+  // A stop asked for as the last page is done changes nothing.
+  RecordingSurface whole;
+  StopAfter late(7);
+  const qv::RangePrintResult all = qv::PrintPuzzleRange(whole, board, context, 1, 7, 7, late);
+  EXPECT_FALSE(all.stopped);
+  EXPECT_EQ(all.printed, 7);
+  EXPECT_EQ(qv::RangePrintedMessage(all, ""), " 7 puzzles printed");
 }
 
 TEST_F(PrintRangeTest, UnreadableRecordIsSkippedAndNotCounted) {
@@ -99,6 +138,9 @@ TEST_F(PrintRangeTest, UnreadableRecordIsSkippedAndNotCounted) {
   EXPECT_EQ(r.printed, 2);
   EXPECT_EQ(r.unreadable, std::vector<int>{6});
   EXPECT_EQ(Banners(s).size(), 2u);
+  // The pages are numbered as they come out.
+  EXPECT_EQ(r.pages, 2);
+  EXPECT_EQ(PageNumbers(s), (std::vector<std::string>{"page 1 of 2", "page 2 of 2"}));
 }
 
 TEST_F(PrintRangeTest, MissingFilePrintsNothing) {
@@ -126,13 +168,11 @@ TEST_F(PrintRangeTest, CurrentPuzzleAndSolutionOnOnePage) {
   RecordingSurface s;
   std::string error;
   EXPECT_TRUE(qv::PrintPuzzleAndSolution(s, board, context, &error));
-  EXPECT_EQ(Banners(s), std::vector<std::string>{"Quilvane Puzzle ...quilvane.example.org - Puz# 2:" + file});
+  EXPECT_EQ(Banners(s), std::vector<std::string>{"Quilvane Puzzle - Puz# 2: p7.txt"});
+  EXPECT_EQ(PageNumbers(s), std::vector<std::string>{"page 1 of 1"});
+  EXPECT_EQ(Starting(s, "Solution"), std::vector<std::string>{"Solution"});
   EXPECT_TRUE(s.OpsOf(DrawOp::Kind::NewPage).empty());
   ASSERT_EQ(s.OpsOf(DrawOp::Kind::EndDoc).size(), 1u);
-  double highestSolution = 1e9;
-  for (const DrawOp& op : s.OpsOf(DrawOp::Kind::Line))
-    if (op.penWidth == 1 && op.colour == 0) highestSolution = std::min(highestSolution, op.y1);
-  EXPECT_GE(highestSolution, 12500);
 
   RecordingSurface broken;
   broken.SetFailure("offline");
@@ -141,8 +181,10 @@ TEST_F(PrintRangeTest, CurrentPuzzleAndSolutionOnOnePage) {
 }
 
 TEST(PrintMessages, WhereTheOutputWent) {
-  EXPECT_EQ(qv::RangePrintedMessage(3, ""), " 3 puzzles printed");
-  EXPECT_EQ(qv::RangePrintedMessage(3, "/tmp/a.pdf"), " 3 puzzles printed to file:\r\n/tmp/a.pdf");
+  qv::RangePrintResult three;
+  three.printed = three.pages = 3;
+  EXPECT_EQ(qv::RangePrintedMessage(three, ""), " 3 puzzles printed");
+  EXPECT_EQ(qv::RangePrintedMessage(three, "/tmp/a.pdf"), " 3 puzzles printed to file:\r\n/tmp/a.pdf");
   EXPECT_EQ(qv::PrintedToFileMessage("Puzzle", "/tmp/a.pdf"), "Puzzle printed to file:\r\n/tmp/a.pdf");
 }
 

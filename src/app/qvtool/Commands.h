@@ -21,8 +21,8 @@ int RunGenerate(const std::vector<std::string>& args);
 // batch: 2000 puzzles of size 17 appended to puz-18sepsize17D.txt.
 int RunBatch(const std::vector<std::string>& args);
 
-// print FILE [--range A-B] --pdf OUT.pdf: the puzzles, one page each with
-// the solution, as the game prints them.
+// print FILE [--range A-B] [--paper a4|letter|legal] --pdf OUT.pdf: the
+// puzzles, one page each with the solution, as the game prints them.
 int RunPrint(const std::vector<std::string>& args);
 // picture FILE N [--solution] --png OUT.png: the game's clipboard picture.
 int RunPicture(const std::vector<std::string>& args);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// qvtool print FILE [--range A-B] --pdf OUT.pdf: the puzzles of a puzzle
-// file as the game prints them, one page per puzzle with its solution, in
-// a PDF file.
+// qvtool print FILE [--range A-B] [--paper a4|letter|legal] --pdf OUT.pdf:
+// the puzzles of a puzzle file as the game prints them, one page per puzzle
+// with its solution, in a PDF file, on the paper named (the locale's paper
+// by default).
 #include <QPrinter>
 #include <cstdio>
 
@@ -9,11 +10,11 @@
 #include "app/qvtool/ExportSupport.h"
 #include "app/qvtool/FileChecks.h"
 #include "app/qvtool/Help.h"
-#include "board/PuzzleRecord.h"
 #include "files/PrintRange.h"
 #include "files/PuzzleFiles.h"
 #include "files/PuzzlePrinting.h"
 #include "platform/Feedback.h"
+#include "platform/gui/Paper.h"
 #include "platform/gui/PrinterSurface.h"
 #include "platform/gui/Printers.h"
 
@@ -21,26 +22,15 @@ namespace qvtool {
 
 namespace {
 
-constexpr const char* kUsage = "usage: qvtool print FILE [--range A-B] --pdf OUT.pdf\n";
-
-// The board whose on-screen cell width places the banners: laid out for the
-// first puzzle of the range, as the game would show it.
-qv::BoardModel BannerBoard(const std::string& file, int first) {
-  qv::BoardModel board;
-  std::string line;
-  qv::PuzzleRecord record;
-  if (qv::ReadRecordLine(file, first, line) && qv::ParsePuzzleRecord(line, record))
-    qv::ApplyPuzzleRecord(board, record);
-  UseScreenCellSize(board);
-  return board;
-}
+constexpr const char* kUsage =
+    "usage: qvtool print FILE [--range A-B] [--paper a4|letter|legal] --pdf OUT.pdf\n";
 
 }  // namespace
 
 int RunPrint(const std::vector<std::string>& args) {
   ExportArgs a;
-  if (!ParseExportArgs("print", args, {"--range", "--pdf"}, {}, a) || a.positional.size() != 1 ||
-      !a.Has("--pdf")) {
+  if (!ParseExportArgs("print", args, {"--range", "--paper", "--pdf"}, {}, a) ||
+      a.positional.size() != 1 || !a.Has("--pdf")) {
     std::fprintf(stderr, "%s", kUsage);
     return kExitUsage;
   }
@@ -56,25 +46,33 @@ int RunPrint(const std::vector<std::string>& args) {
   if (a.Has("--range")) {
     const qv::PrintRangeCheck check = qv::CheckPrintRange(a.options["--range"], count);
     if (!check.ok) {
-      std::fprintf(stderr, "qvtool print: %s: %s (the file holds %d puzzles)\n", check.message.c_str(),
-                   a.options["--range"].c_str(), count);
+      std::string message = check.message;
+      for (size_t at; (at = message.find("\r\n")) != std::string::npos;) message.replace(at, 2, "\n  ");
+      std::fprintf(stderr, "qvtool print: --range %s: %s\n", a.options["--range"].c_str(), message.c_str());
       return kExitUsage;
     }
+    // A range past the end is printed up to the last puzzle, as the summary says.
     first = check.first;
     last = check.last;
   }
 
+  ExportGui gui;
+  QPageSize paper = qv::LocalePaper();
+  if (a.Has("--paper") && !qv::PaperByName(a.options["--paper"], paper)) {
+    std::fprintf(stderr, "qvtool print: unknown paper '%s': give a4, letter or legal\n",
+                 a.options["--paper"].c_str());
+    return kExitUsage;
+  }
   // Said before the printer starts, which would only fail quietly.
   if (!OutputUsable("print", pdf)) return kExitFailed;
-
-  ExportGui gui;
   QPrinter printer(QPrinter::HighResolution);
   qv::UsePdfFile(printer, pdf);
+  qv::UsePaper(printer, paper);
   printer.setDocName("Quilvane puzzles");
   qv::PrinterSurface surface(printer);
   qv::Feedback quiet;
-  const qv::RangePrintResult result = qv::PrintPuzzleRange(
-      surface, BannerBoard(file, first), ExportContext(file, 0), first, last, count, quiet);
+  const qv::RangePrintResult result =
+      qv::PrintPuzzleRange(surface, qv::BoardModel{}, ExportContext(file, 0), first, last, count, quiet);
   if (!result.ok) {
     std::fprintf(stderr, "qvtool print: %s\n", result.error.c_str());
     return kExitFailed;
@@ -92,8 +90,8 @@ int RunPrint(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qvtool print: no puzzle of the range could be read: nothing written\n");
     return kExitFailed;
   }
-  std::printf("%s: %d pages, puzzles %d to %d of %s\n", pdf.c_str(), result.printed, first,
-              last < count ? last : count, file.c_str());
+  std::printf("%s: %d pages (%s), puzzles %d to %d of %s\n", pdf.c_str(), result.printed,
+              paper.name().toStdString().c_str(), first, last < count ? last : count, file.c_str());
   return result.unreadable.empty() ? kExitOk : kExitFailed;
 }
 

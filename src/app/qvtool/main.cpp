@@ -91,11 +91,13 @@ const qvtool::CommandHelp kCommands[] = {
      "  --count-per-size N   readymade puzzles of each size (5000)\n"
      "  --jobs J             threads (one per core when not given)\n",
      qvtool::RunBuildData},
-    {"print", "print FILE [--range A-B] --pdf OUT.pdf", "the puzzles of FILE as a PDF file",
+    {"print", "print FILE [--range A-B] [--paper a4|letter|legal] --pdf OUT.pdf",
+     "the puzzles of FILE as a PDF file",
      "The puzzles of FILE (all, or A to B) as the game prints them, a page per\n"
      "puzzle with its solution, in the PDF file OUT.pdf. Needs no display.\n"
      "\n"
      "  --range A-B     only puzzles A to B\n"
+     "  --paper NAME    a4, letter or legal (the locale's paper by default)\n"
      "  --pdf OUT.pdf   the PDF file to write (needed)\n",
      qvtool::RunPrint},
     {"picture", "picture FILE N [--solution] --png OUT.png",

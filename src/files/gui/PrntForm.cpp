@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/gui/PrntForm.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 
 #include "files/PrintRange.h"
 #include "files/gui/clsPrintDialog.h"
+#include "platform/gui/Printers.h"
 
 namespace qv {
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kRangeFieldChars = 12;
 constexpr int kLabelMinWidth = 260;
+constexpr int kYes = 6;
 
 QLabel* PathLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -51,6 +54,9 @@ PrntForm::PrntForm(clsPrintDialog& printDialog, MessageBox messageBox, QWidget* 
   Text1->setObjectName("Text1");
   Text1->setToolTip("Enter range like 5-10");
   Text1->setMinimumWidth(Text1->fontMetrics().averageCharWidth() * kRangeFieldChars);
+  Text1->setEnabled(false);
+  Text1->installEventFilter(this);
+  connect(Option2, &QRadioButton::toggled, this, &PrntForm::RangeChosen);
   Label1 = PathLabel(Frame1, "Label1");
   auto* puzzles = new QGridLayout(Frame1);
   puzzles->addWidget(Option1, 0, 0, 1, 2);
@@ -67,9 +73,16 @@ PrntForm::PrntForm(clsPrintDialog& printDialog, MessageBox messageBox, QWidget* 
   Command3->setAutoDefault(false);
   Label2 = PathLabel(frame2, "Label2");
   Label2->setToolTip("Current printer");
-  auto* printers = new QHBoxLayout(frame2);
-  printers->addWidget(Command3);
-  printers->addWidget(Label2, 1);
+  Check1 = new QCheckBox("Ask for the file name at each print", frame2);
+  Check1->setObjectName("Check1");
+  Check1->setToolTip("Clear it to print to the same file each time (an existing file is still asked about)");
+  Check1->setChecked(true);
+  Check1->setVisible(false);
+  auto* printers = new QGridLayout(frame2);
+  printers->addWidget(Command3, 0, 0);
+  printers->addWidget(Label2, 0, 1);
+  printers->addWidget(Check1, 1, 0, 1, 2);
+  printers->setColumnStretch(1, 1);
   // QPushButton reports a click when the mouse button is released on it.
   connect(Command3, &QPushButton::clicked, this, &PrntForm::SelectPrinterClicked);
 
@@ -110,6 +123,34 @@ void PrntForm::SetPrinterPicture(const QPixmap& picture) {
   Command3->setIconSize(picture.deviceIndependentSize().toSize());
 }
 
+void PrntForm::SetPrintsToFile(bool toFile) { Check1->setVisible(toFile); }
+
+bool PrntForm::AskFileNameEachTime() const { return Check1->isChecked(); }
+
+void PrntForm::RangeChosen(bool chosen) {
+  Text1->setEnabled(chosen);
+  if (!chosen) return;
+  // The keys go to the range once the radio button (chosen by an arrow key
+  // too) has taken the focus itself.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!Option2->isChecked()) return;
+        Text1->setFocus(Qt::OtherFocusReason);
+        Text1->selectAll();
+      },
+      Qt::QueuedConnection);
+}
+
+bool PrntForm::eventFilter(QObject* watched, QEvent* event) {
+  // A disabled field gets no clicks of its own: one on it chooses "Range".
+  if (watched == Text1 && !Text1->isEnabled() && event->type() == QEvent::MouseButtonPress) {
+    Option2->setChecked(true);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void PrntForm::PrintClicked() {
   if (Option2->isChecked()) {
     const PrintRangeCheck check = CheckPrintRange(Text1->text().toStdString(), puzCount_);
@@ -117,6 +158,11 @@ void PrntForm::PrintClicked() {
       if (messageBox_) messageBox_(check.message, kPrintRangeStyle);
       QCoreApplication::processEvents();
       return;
+    }
+    if (check.pastEnd) {
+      const int answer = messageBox_ ? messageBox_(check.question, kPastEndStyle) : kYes;
+      QCoreApplication::processEvents();
+      if (answer != kYes) return;
     }
     rangeTag_ = QString::fromStdString(qv::RangeTag(check.first, check.last));
   }
@@ -140,6 +186,7 @@ void PrntForm::SelectPrinterClicked() {
   if (chosen.empty()) return;
   Label2->setText(QString::fromStdString(chosen));
   Label2->setToolTip(QString::fromStdString(chosen));
+  SetPrintsToFile(chosen == DeviceNameInCapitals(kPdfFileDevice));
 }
 
 }  // namespace qv

@@ -5,16 +5,22 @@
 //
 // The window reports through its tag: the caller sets "X" before showing
 // it, "Print" sets "Y", "Cancel" (or Escape) and the close box set "".
-// An accepted range is kept in Text1's tag as ten digits (RangeTag). The
-// window is hidden after use and keeps its choice and the typed range; when
-// it was closed by its close box, Unloaded() tells the caller to make a new
-// one next time.
+// An accepted range is kept in Text1's tag as digits (RangeTag: ten for
+// numbers up to 99,999). The range field takes input while "Range" is
+// chosen, and looks it; a click on it chooses "Range". A refused range is
+// explained (what is wrong, what the file allows); a range past the end of
+// the file asks whether to print up to its last puzzle. While the printer
+// writes a PDF file, Check1 says whether the file name is asked afresh at
+// each print. The window is hidden after use and keeps its choices and the
+// typed range; when it was closed by its close box, Unloaded() tells the
+// caller to make a new one next time.
 
 #include <QDialog>
 #include <QString>
 #include <functional>
 #include <string>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -48,14 +54,20 @@ class PrntForm : public QDialog {
   // Label2: the printer's device name.
   void SetPrinterName(const std::string& name);
   void SetPrinterPicture(const QPixmap& picture);
+  // Whether the printer writes a PDF file: Check1 is shown only then.
+  void SetPrintsToFile(bool toFile);
+  // Check1: ask for the PDF file's name at each print (the default).
+  bool AskFileNameEachTime() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PrintClicked();
   void SelectPrinterClicked();
+  void RangeChosen(bool chosen);
 
   clsPrintDialog& printDialog_;
   MessageBox messageBox_;
@@ -72,6 +84,7 @@ class PrntForm : public QDialog {
   QGroupBox* frame2 = nullptr;
   QPushButton* Command3 = nullptr;
   QLabel* Label2 = nullptr;
+  QCheckBox* Check1 = nullptr;
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
 };

@@ -3,10 +3,12 @@
 // The system's printer dialog, preset to the program's printer.
 //
 // ShowPrinter shows the dialog; when the player chooses, the chosen printer
-// becomes the program's printer with the copies, orientation and duplex
-// mode chosen (a printer that cannot take one of them keeps its own
+// becomes the program's printer with the copies, orientation, duplex mode
+// and paper chosen (a printer that cannot take one of them keeps its own
 // value), and the chosen device name comes back in capitals. Cancelling
-// changes nothing and gives "".
+// changes nothing and gives "". The paper is the one the player picked in
+// the dialog's properties; without that, the same printer keeps the paper
+// it had, and another one takes its own default paper (or the locale's).
 //
 // The class also keeps, between uses, the dialog's option flags and the
 // page numbers it is shown with. The flags word holds the dialog's option
@@ -14,6 +16,7 @@
 // reports when it closes is kept. The program itself leaves the page
 // numbers at 0, which shows the dialog without a page range.
 
+#include <QPageSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -32,6 +35,9 @@ class clsPrintDialog {
   explicit clsPrintDialog(std::function<QPrinter&()> programPrinter);
 
   std::string ShowPrinter();
+  // How often the player has chosen in the dialog so far: a caller can
+  // tell whether the printer (and the file it prints to) was chosen anew.
+  int Choices() const { return choices_; }
 
   uint32_t Flags() const { return flags_; }
   void SetFlags(uint32_t flags) { flags_ = flags; }
@@ -49,6 +55,7 @@ class clsPrintDialog {
   std::function<QPrinter&()> programPrinter_;
   uint32_t flags_ = 0;
   PrintPageNumbers pages_;
+  int choices_ = 0;
 };
 
 // A device name as ShowPrinter gives it: up to its first NUL, in capitals.
@@ -62,5 +69,11 @@ bool SelectInstalledPrinter(QPrinter& printer, const std::string& name);
 // Gives the printer the copies, orientation and duplex mode of `chosen`;
 // a value the printer does not support is left as the printer had it.
 void TakeJobSettings(QPrinter& printer, const QPrinter& chosen);
+
+// The paper after the dialog: the dialog's when the player picked it in the
+// properties; else the paper the program's printer had, when the same
+// printer was chosen, or the chosen printer's default.
+QPageSize PaperAfterDialog(bool pickedInProperties, bool samePrinter, const QPageSize& before,
+                           const QPageSize& inDialog, const QPageSize& chosenDefault);
 
 }  // namespace qv

@@ -32,4 +32,18 @@ void PaintControl(QWidget* w, Colour background, Colour text) {
   w->setAutoFillBackground(true);
 }
 
+void PaintDisabledField(QWidget* w, Colour background, Colour text) {
+  if (!w) return;
+  const QColor ground = ToQColor(background);
+  const QColor ink = ToQColor(TextColourOn(background, text));
+  const QColor faint((ground.red() + ink.red()) / 2, (ground.green() + ink.green()) / 2,
+                     (ground.blue() + ink.blue()) / 2);
+  QPalette pal = w->palette();
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    pal.setColor(QPalette::Disabled, role, ground);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(QPalette::Disabled, role, faint);
+  w->setPalette(pal);
+}
+
 }  // namespace qv

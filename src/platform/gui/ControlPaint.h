@@ -21,4 +21,9 @@ Colour TextColourOn(Colour background, Colour text);
 // its own background.
 void PaintControl(QWidget* w, Colour background, Colour text);
 
+// How a text field looks while it is switched off: the `background` of the
+// window it stands on instead of its own, and its text half-way between
+// that and `text`, so it plainly differs from the field switched on.
+void PaintDisabledField(QWidget* w, Colour background, Colour text);
+
 }  // namespace qv

@@ -88,6 +88,14 @@ double PrinterSurface::PageHeight() const {
   return printer_.pageLayout().paintRectPixels(printer_.resolution()).height() * TwipsPerPixelY();
 }
 
+double PrinterSurface::PageWidth() const {
+  return printer_.pageLayout().paintRectPixels(printer_.resolution()).width() * TwipsPerPixelX();
+}
+
+double PrinterSurface::PaperWidth() const {
+  return printer_.pageLayout().fullRectPixels(printer_.resolution()).width() * TwipsPerPixelX();
+}
+
 const QPaintDevice* PrinterSurface::MetricsDevice() const { return &printer_; }
 
 QRectF PrinterSurface::Area() const {

@@ -35,6 +35,8 @@ class PrinterSurface : public PainterSurfaceBase {
   bool EndDoc() override;
   std::string PageError() const override { return error_; }
   double PageHeight() const override;
+  double PageWidth() const override;
+  double PaperWidth() const override;
 
   // Pages of the current document that have something on them.
   int PagesDrawn() const { return pages_; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a PDF printer, read back with poppler's tools: pages,
-// banners and the clue sheet.
+// banners, the paper, the solution as a reader sees it, page numbers and
+// the clue sheet.
 #include <gtest/gtest.h>
 
 #include <QPrinter>
@@ -8,9 +9,11 @@
 #include "board/PuzzleRecord.h"
 #include "common/Commands.h"
 #include "common/NoPrinters.h"
+#include "common/PdfReadBack.h"
 #include "common/TestFiles.h"
 #include "files/ClueSheet.h"
 #include "files/PuzzlePrinting.h"
+#include "platform/gui/Paper.h"
 #include "platform/gui/PrinterSurface.h"
 #include "platform/gui/Printers.h"
 
@@ -46,8 +49,30 @@ TEST_F(PdfPrintTest, RangeBeyondTheFileGivesOnePagePerPuzzle) {
   EXPECT_EQ(qvtest::PdfPages(pdf), 3);
   const std::string text = qvtest::PdfText(pdf);
   for (int n : {5, 6, 7}) {
-    const std::string banner = "Quilvane Puzzle ...quilvane.example.org - Puz# " + std::to_string(n) + ":" + file;
+    const std::string banner = "Quilvane Puzzle - Puz# " + std::to_string(n) + ": p7.txt";
     EXPECT_NE(text.find(banner), std::string::npos) << banner << "\n" << text;
+  }
+  EXPECT_EQ(text.find("example.org"), std::string::npos);
+}
+
+// Each paper on every page, the layout fitted to it: a size-22 puzzle
+// among them (the first shipped puzzle) and its solution on one sheet.
+TEST_F(PdfPrintTest, EveryPageOnThePaperChosenWithAReadableSolution) {
+  const struct {
+    QPageSize::PageSizeId id;
+    qvtest::PdfSize points;
+  } papers[] = {{QPageSize::A4, {595, 842}}, {QPageSize::Letter, {612, 792}}, {QPageSize::Legal, {612, 1008}}};
+  qvtest::WriteLines(file, qvtest::ShippedPuzzles(3));
+  for (const auto& paper : papers) {
+    SCOPED_TRACE(QPageSize(paper.id).name().toStdString());
+    ASSERT_TRUE(qv::UsePaper(*printer, QPageSize(paper.id)));
+    qv::RangePrintResult r;
+    {
+      qv::PrinterSurface surface(*printer);
+      r = qv::PrintPuzzleRange(surface, board, context, 1, 3, 3, quiet);
+    }
+    ASSERT_TRUE(r.ok) << r.error;
+    qvtest::ExpectReadablePages(pdf, paper.points, 3);
   }
 }
 
@@ -62,7 +87,8 @@ TEST_F(PdfPrintTest, CurrentPuzzleIsOnePage) {
     ASSERT_TRUE(qv::PrintPuzzleAndSolution(surface, board, context, &error)) << error;
   }
   EXPECT_EQ(qvtest::PdfPages(pdf), 1);
-  EXPECT_NE(qvtest::PdfText(pdf).find("- Puz# 1:" + file), std::string::npos);
+  EXPECT_NE(qvtest::PdfText(pdf).find("Quilvane Puzzle - Puz# 1: p7.txt"), std::string::npos);
+  qvtest::ExpectReadablePages(pdf, {595, 842}, 1);  // a PDF printer's paper without a locale: A4
 }
 
 TEST_F(PdfPrintTest, LongClueSheetGoesOnToASecondPage) {

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The print window: its elements, the range check's messages, the tag
-// protocol, what it keeps between uses, and choosing a printer.
+// The print window: its elements, the range check's messages and the
+// question of a range past the end, the range field switched on and off,
+// the tag protocol, what it keeps between uses, and choosing a printer.
 #include "files/gui/PrntForm.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +40,7 @@ class PrntFormTest : public ::testing::Test {
     qv::UsePdfFile(*printer, dir.File("out.pdf"));
     form = std::make_unique<qv::PrntForm>(dialog, [this](const std::string& m, const std::string& s) {
       shown.push_back({m, s});
-      return 1;
+      return answer;
     });
     form->SetPuzCount(7);
   }
@@ -67,6 +71,7 @@ class PrntFormTest : public ::testing::Test {
   std::unique_ptr<QPrinter> printer;
   qv::clsPrintDialog dialog{[this]() -> QPrinter& { return *printer; }};
   std::vector<Shown> shown;
+  int answer = 1;  // what the message box answers
   std::unique_ptr<qv::PrntForm> form;
 };
 
@@ -92,10 +97,13 @@ TEST_F(PrntFormTest, ElementsCaptionsAndToolTips) {
 }
 
 TEST_F(PrntFormTest, RangeMessagesKeepTheWindowOpen) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"8-9", "Print range not correct"}, {"10-5", "Specify print range"},
-      {"0-3", "Specify print range"},     {"7", "Specify print range"},
-      {"abc", "Specify print range"},     {"", "Specify print range"},
+  const std::string allowed = "\r\nThe file holds 7 puzzles: give a number such as 7, or a range such as 1-7.";
+  const std::pair<const char*, std::string> cases[] = {
+      {"8-9", "Print range not correct: there is no puzzle 8." + allowed},
+      {"10-5", "Specify print range: the range 10-5 runs backwards; give the lower number first." + allowed},
+      {"0-3", "Specify print range: there is no puzzle 0; the puzzles are numbered from 1." + allowed},
+      {"abc", "Specify print range: \"abc\" is not a puzzle number." + allowed},
+      {"", "Specify print range: no puzzle number was given." + allowed},
   };
   for (const auto& [text, message] : cases) {
     shown.clear();
@@ -111,10 +119,13 @@ TEST_F(PrntFormTest, RangeMessagesKeepTheWindowOpen) {
   }
 }
 
-TEST_F(PrntFormTest, AcceptedRangeIsKeptAsTenDigits) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"5-10", "0000500010"}, {"1 0-12", "0001000012"}, {" 2 - 3 ", "0000200003"}};
-  form->SetPuzCount(20);
+TEST_F(PrntFormTest, AcceptedRangeIsKeptAsDigits) {
+  const std::pair<const char*, const char*> cases[] = {{"5-10", "0000500010"},
+                                                       {"1 0-12", "0001000012"},
+                                                       {" 2 - 3 ", "0000200003"},
+                                                       {"7", "0000700007"},  // one puzzle
+                                                       {"150000-150010", "150000150010"}};
+  form->SetPuzCount(1000000);
   for (const auto& [text, tag] : cases) {
     shown.clear();
     ShowWith({ChooseRange(text), Click("Print")});
@@ -124,6 +135,73 @@ TEST_F(PrntFormTest, AcceptedRangeIsKeptAsTenDigits) {
     EXPECT_EQ(form->RangeTag().toStdString(), tag) << text;
     EXPECT_FALSE(form->isVisible());
   }
+}
+
+TEST_F(PrntFormTest, ARangePastTheEndAsksFirst) {
+  // Yes: up to the last puzzle of the file.
+  answer = 6;
+  ShowWith({ChooseRange("5-10"), Click("Print")});
+  EXPECT_EQ(shown, (std::vector<Shown>{{"The file holds 7 puzzles, so there is no puzzle 10.\r\nPrint puzzles 5 to 7?",
+                                        "vbquestion+vbyesno"}}));
+  EXPECT_EQ(form->Tag(), "Y");
+  EXPECT_EQ(form->RangeTag(), "0000500007");
+  // No: the window stays open for another range.
+  answer = 7;
+  shown.clear();
+  bool stillOpen = false;
+  ShowWith({ChooseRange("6-9"), Click("Print"), [&](QWidget* modal) {
+              stillOpen = modal->isVisible();
+              qvtest::ClickCaption(modal, "Cancel");
+            }});
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(form->Tag(), "");
+}
+
+TEST_F(PrntFormTest, TheRangeFieldTakesInputOnlyForARange) {
+  auto* field = Get<QLineEdit>("Text1");
+  bool offAtFirst = true, onWithRange = false, focused = false, offAgain = true, clickChose = false;
+  ShowWith({[&](QWidget* modal) {
+    offAtFirst = !field->isEnabled();
+    qvtest::MouseClick(modal->findChild<QRadioButton*>("Option2"));
+    onWithRange = field->isEnabled();
+    // The focus moves once the click is done.
+    QElapsedTimer waited;
+    waited.start();
+    while (modal->focusWidget() != field && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    focused = modal->focusWidget() == field;  // the field the keys go to
+    auto* current = modal->findChild<QRadioButton*>("Option1");
+    qvtest::MouseClick(current, Qt::LeftButton, {}, QPoint(8, current->height() / 2));  // on its circle
+    offAgain = !field->isEnabled();
+    // A click on the switched-off field chooses "Range".
+    qvtest::MouseClick(field);
+    clickChose = modal->findChild<QRadioButton*>("Option2")->isChecked() && field->isEnabled();
+    qvtest::ClickCaption(modal, "Cancel");
+  }});
+  EXPECT_TRUE(offAtFirst);
+  EXPECT_TRUE(onWithRange);
+  EXPECT_TRUE(focused);
+  EXPECT_TRUE(offAgain);
+  EXPECT_TRUE(clickChose);
+}
+
+TEST_F(PrntFormTest, TheFileNameChoiceIsOfferedWhilePrintingToAFile) {
+  auto* ask = Get<QCheckBox>("Check1");
+  bool shownForAFile = false, shownForAPrinter = true;
+  form->SetPrintsToFile(true);
+  ShowWith({[&](QWidget* modal) {
+    shownForAFile = ask->isVisible();
+    qvtest::ClickCaption(modal, "Cancel");
+  }});
+  form->SetPrintsToFile(false);
+  ShowWith({[&](QWidget* modal) {
+    shownForAPrinter = ask->isVisible();
+    qvtest::ClickCaption(modal, "Cancel");
+  }});
+  EXPECT_TRUE(shownForAFile);
+  EXPECT_FALSE(shownForAPrinter);
+  EXPECT_TRUE(form->AskFileNameEachTime());
+  EXPECT_EQ(ask->text(), "Ask for the file name at each print");
 }
 
 TEST_F(PrntFormTest, TagProtocol) {
@@ -164,9 +242,14 @@ TEST_F(PrntFormTest, SelectAPrinter) {
   };
   ShowWith({selectPrinter("Cancel"), Click("Cancel")});
   EXPECT_EQ(Get<QLabel>("Label2")->text(), "before");
-  ShowWith({selectPrinter("Print"), Click("Cancel")});
+  bool askShown = false;
+  ShowWith({selectPrinter("Print"), [&](QWidget* modal) {
+              askShown = modal->findChild<QCheckBox*>("Check1")->isVisible();
+              qvtest::ClickCaption(modal, "Cancel");
+            }});
   EXPECT_EQ(Get<QLabel>("Label2")->text(), "PRINT TO FILE (PDF)");
   EXPECT_EQ(Get<QLabel>("Label2")->toolTip(), "PRINT TO FILE (PDF)");
+  EXPECT_TRUE(askShown);  // printing to a file now
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer dialog class: preset to the program's printer, what it hands
-// back, and what it gives the program's printer.
+// back, and what it gives the program's printer, its paper among it.
 #include "files/gui/clsPrintDialog.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "common/ModalAnswer.h"
 #include "common/NoPrinters.h"
 #include "common/TestFiles.h"
+#include "platform/gui/Paper.h"
 #include "platform/gui/Printers.h"
 
 namespace {
@@ -81,6 +82,67 @@ TEST_F(ClsPrintDialogTest, ChosenCopiesAndFileGoToTheProgramsPrinter) {
   }});
   EXPECT_EQ(printer->copyCount(), 2);
   EXPECT_EQ(printer->outputFileName().toStdString(), other);
+}
+
+TEST_F(ClsPrintDialogTest, ThePaperIsKeptUnlessAnotherIsPicked) {
+  ASSERT_TRUE(qv::UsePaper(*printer, QPageSize(QPageSize::Letter)));
+  const int before = dialog.Choices();
+  Show({Click("Print")});
+  EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(dialog.Choices(), before + 1);
+
+  // Picked in the dialog's properties (which open on the paper the printer
+  // has): that paper, on every later page.
+  QString shownPaper;
+  Show({[&](QWidget* modal) {
+    ModalAnswer properties({[&](QWidget* window) {
+      auto* sizes = window->findChild<QComboBox*>("pageSizeCombo");
+      ASSERT_NE(sizes, nullptr);
+      shownPaper = sizes->currentText();
+      const int legal = sizes->findText(QPageSize(QPageSize::Legal).name());
+      ASSERT_GE(legal, 0);
+      sizes->setCurrentIndex(legal);
+      qvtest::ClickCaption(window, "OK");
+    }});
+    qvtest::ClickCaption(modal, "Properties");
+    EXPECT_TRUE(properties.Done());
+    qvtest::ClickCaption(modal, "Print");
+  }});
+  EXPECT_EQ(shownPaper, QPageSize(QPageSize::Letter).name());
+  EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::Legal);
+  EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);  // kept as it was
+
+  // Cancelled, nothing changes.
+  Show({Click("Cancel")});
+  EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::Legal);
+  EXPECT_EQ(dialog.Choices(), before + 2);
+}
+
+TEST(PaperAfterDialog, PickedSamePrinterOrTheNewPrintersOwn) {
+  const QPageSize a4(QPageSize::A4), letter(QPageSize::Letter), legal(QPageSize::Legal);
+  // picked in the properties, same printer, before, in the dialog, the chosen printer's default
+  EXPECT_EQ(qv::PaperAfterDialog(true, true, a4, legal, letter).id(), QPageSize::Legal);
+  EXPECT_EQ(qv::PaperAfterDialog(true, false, a4, legal, letter).id(), QPageSize::Legal);
+  EXPECT_EQ(qv::PaperAfterDialog(false, true, a4, letter, letter).id(), QPageSize::A4);
+  EXPECT_EQ(qv::PaperAfterDialog(false, false, a4, a4, letter).id(), QPageSize::Letter);
+}
+
+TEST(Paper, NamesAndTheLocalesPaper) {
+  QPageSize paper;
+  for (const auto& [name, id] : std::vector<std::pair<std::string, QPageSize::PageSizeId>>{
+           {"a4", QPageSize::A4}, {"A4", QPageSize::A4}, {"letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}}) {
+    ASSERT_TRUE(qv::PaperByName(name, paper)) << name;
+    EXPECT_EQ(paper.id(), id) << name;
+  }
+  EXPECT_FALSE(qv::PaperByName("a3", paper));
+  EXPECT_FALSE(qv::PaperByName("", paper));
+  // No printer: the locale's paper, with the game's margins.
+  qvtest::HideInstalledPrinters();
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  qv::UseDefaultPaper(pdf);
+  EXPECT_EQ(pdf.pageLayout().pageSize().id(), qv::LocalePaper().id());
+  EXPECT_NEAR(pdf.pageLayout().margins(QPageLayout::Millimeter).left(), qv::kPageMarginMm, 0.1);
 }
 
 TEST_F(ClsPrintDialogTest, PageNumbersStartAtZeroAndKeepTheirOrder) {
