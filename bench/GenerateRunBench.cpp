@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `qvtool generate` as a whole program, one job, against the Python model of
 // the generator (run with the system's /usr/bin/python3) on the shipped
 // dictionary, their runs taken in turns so that each pair meets the same

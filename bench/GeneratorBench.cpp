@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle generation speed: one puzzle per board size with the indexed and
 // the plain inside check, the same against the Python model of the
 // algorithm (run with /usr/bin/python3), one puzzle per size with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The benchmark dictionary of real words: every word of 3 to 6 small
 // letters a-z of Debian's largest English word lists (wamerican-insane,

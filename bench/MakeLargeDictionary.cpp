@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the benchmark dictionary of real words and its made-up meanings:
 //   bench_make_large_dictionary DICT MEANINGS
 // and prints how many words it holds (used by bench/memory.sh, so that the

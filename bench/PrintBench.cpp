@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a PDF printer: one page of a puzzle and its solution, and a
 // range of 1,000 puzzles read from the shipped puzzle file, as the print
 // command and "qvtool print" do it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress file at its largest, 1,000 puzzles: keeping the letters of
 // the puzzle being left (the file written anew, through a temporary file
 // flushed to disk), and finding a puzzle's letters, with the file as last

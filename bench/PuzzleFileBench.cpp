@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle files: finding and loading the last record of a 20,000-line file
 // and counting its lines; and, on a 1,000,000-record file, qvtool check
 // against `wc -l` and one step to the last puzzle after the first count.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory of `qvtool generate` at the default job count (one per core),
 # measured with /usr/bin/time -v: 1,000,000 puzzles of size 17 by default,
 # written to a file as they are made. The goal is a peak of at most 64 MB,

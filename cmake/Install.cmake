@@ -1,29 +1,41 @@
-# Installation: `cmake --install build --prefix P` gives
-#   P/lib/quilvane/          the program's folder: quilvane, qvtool and every
-#                            data file the build put into build/bin
-#   P/bin/quilvane, qvtool   relative links to the programs there (the
-#                            programs find their folder through their own
-#                            executable, so the data is found beside it)
-#   P/share/applications/quilvane.desktop, the hicolor icon, the AppStream
-#   metainfo and the package's copyright notes.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installation, in Debian's layout: `cmake --install build --prefix P` gives
+#   P/games/quilvane, qvtool       the programs
+#   P/share/quilvane/              every data file the build put into
+#                                  build/bin: the word data, the readymade
+#                                  puzzles, the colour schemes, the help page
+#                                  and its pictures (the programs find it
+#                                  from their own folder, ../share/quilvane)
+#   P/share/man/man6/              quilvane.6.gz and qvtool.6.gz
+#   P/share/doc/quilvane/          copyright (machine-readable) and changelog.gz
+#   P/share/applications/org.quilvane.quilvane.desktop, the icons in hicolor
+#   (16 to 256 px and scalable), the AppStream metainfo and the puzzle
+#   files' MIME type (share/mime/packages/quilvane.xml).
 
-set(QV_INSTALL_APP_DIR lib/quilvane)
+set(QV_INSTALL_PROGRAM_DIR games)
+set(QV_INSTALL_DATA_DIR share/quilvane)
+set(QV_INSTALL_DOC_DIR share/doc/quilvane)
+set(QV_INSTALL_MAN_DIR share/man/man6)
 set(QV_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/data/desktop)
 set(QV_APPSTREAM_ID org.quilvane.quilvane)
 # The date of the release named by the project's version.
 set(QV_RELEASE_DATE 2026-12-18)
 
-install(TARGETS quilvane qvtool RUNTIME DESTINATION ${QV_INSTALL_APP_DIR})
+# The programs look for their data at this place beside their own folder
+# (kInstalledDataFromPrograms in platform/UserFolders.h).
+file(RELATIVE_PATH qv_data_from_programs /${QV_INSTALL_PROGRAM_DIR} /${QV_INSTALL_DATA_DIR})
+if(NOT qv_data_from_programs STREQUAL "../share/quilvane")
+  message(FATAL_ERROR "the programs find their data at ../share/quilvane, not ${qv_data_from_programs}")
+endif()
 
-# The data files: everything in the program's folder (the word data, the
-# readymade puzzles, the colour schemes, the help page and its pictures in
-# help/) but the programs and the files the programs themselves write there
-# when run from the build folder (configuration, kept progress, temporary
-# puzzle, batch output, added clues, shuffled copies, unfinished atomic
-# writes). Data
-# rules that put a new file into build/bin need nothing more to have it
-# installed.
-install(DIRECTORY ${QV_BIN_DIR}/ DESTINATION ${QV_INSTALL_APP_DIR}
+install(TARGETS quilvane qvtool RUNTIME DESTINATION ${QV_INSTALL_PROGRAM_DIR})
+
+# The data files: everything in the program's folder but the programs and
+# the files the programs themselves write there when run from the build
+# folder (configuration, kept progress, temporary puzzle, batch output,
+# added clues, shuffled copies, unfinished atomic writes). Data rules that put a new file
+# into build/bin need nothing more to have it installed.
+install(DIRECTORY ${QV_BIN_DIR}/ DESTINATION ${QV_INSTALL_DATA_DIR}
   REGEX "/(quilvane|qvtool)$" EXCLUDE
   REGEX "/[^/]*\\.cfg$" EXCLUDE
   REGEX "/quilvane\\.progress$" EXCLUDE
@@ -34,64 +46,64 @@ install(DIRECTORY ${QV_BIN_DIR}/ DESTINATION ${QV_INSTALL_APP_DIR}
   REGEX "\\.tmp-[A-Za-z0-9]{6}$" EXCLUDE
   REGEX "~$" EXCLUDE)
 
-foreach(program quilvane qvtool)
-  install(CODE "
-    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${program}\")
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
-    message(STATUS \"Installing: \${link}\")
-    file(CREATE_LINK ../${QV_INSTALL_APP_DIR}/${program} \"\${link}\" SYMBOLIC)
-  ")
-endforeach()
+# Files compressed as Debian installs them, with neither name nor time in
+# the header, so the same input gives the same bytes.
+find_program(QV_GZIP gzip REQUIRED)
+function(qv_gzip_file input output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${QV_GZIP} -9 -n -c ${input} > ${output}
+    DEPENDS ${input}
+    COMMENT "Compressing ${output}"
+    VERBATIM)
+endfunction()
 
-# Desktop integration.
-install(FILES ${QV_DESKTOP_DIR}/quilvane.desktop DESTINATION share/applications)
+# The manual pages, naming the release (build/man/*.6, checked by the
+# tests with man --warnings).
+set(QV_MAN_PAGES "")
+foreach(page quilvane.6 qvtool.6)
+  configure_file(${CMAKE_SOURCE_DIR}/data/man/${page} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
+  qv_gzip_file(${CMAKE_BINARY_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  list(APPEND QV_MAN_PAGES ${CMAKE_BINARY_DIR}/man/${page}.gz)
+endforeach()
+add_custom_target(qv_man_pages ALL DEPENDS ${QV_MAN_PAGES})
+install(FILES ${QV_MAN_PAGES} DESTINATION ${QV_INSTALL_MAN_DIR})
+
+# Desktop integration: the menu entry (named by the AppStream id), the
+# metainfo, the MIME type of puzzle files and the icons.
+install(FILES ${QV_DESKTOP_DIR}/quilvane.desktop DESTINATION share/applications
+        RENAME ${QV_APPSTREAM_ID}.desktop)
+install(FILES ${QV_DESKTOP_DIR}/quilvane-mime.xml DESTINATION share/mime/packages
+        RENAME quilvane.xml)
+install(FILES ${QV_DESKTOP_DIR}/quilvane.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+find_program(QV_RSVG_CONVERT rsvg-convert)
+if(QV_RSVG_CONVERT)
+  set(QV_ICON_PNGS "")
+  foreach(size 16 32 48 64 128 256)
+    set(png ${CMAKE_BINARY_DIR}/desktop/icons/${size}/quilvane.png)
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop/icons/${size}
+      COMMAND ${QV_RSVG_CONVERT} --width ${size} --height ${size} --format png
+              --output ${png} ${QV_DESKTOP_DIR}/quilvane.svg
+      DEPENDS ${QV_DESKTOP_DIR}/quilvane.svg
+      COMMENT "Rendering the ${size} px application icon"
+      VERBATIM)
+    list(APPEND QV_ICON_PNGS ${png})
+    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(qv_icon ALL DEPENDS ${QV_ICON_PNGS})
+else()
+  message(WARNING "rsvg-convert not found (install librsvg2-bin): the PNG icons are not built")
+endif()
+
+include(${CMAKE_SOURCE_DIR}/cmake/Screenshot.cmake)
 configure_file(${QV_DESKTOP_DIR}/quilvane.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/desktop/${QV_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${QV_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${QV_DESKTOP_DIR}/quilvane.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# The 256 px icon, rendered from the scalable one.
-find_program(QV_RSVG_CONVERT rsvg-convert)
-if(QV_RSVG_CONVERT)
-  set(QV_ICON_PNG ${CMAKE_BINARY_DIR}/desktop/quilvane.png)
-  add_custom_command(
-    OUTPUT ${QV_ICON_PNG}
-    COMMAND ${QV_RSVG_CONVERT} --width 256 --height 256 --format png
-            --output ${QV_ICON_PNG} ${QV_DESKTOP_DIR}/quilvane.svg
-    DEPENDS ${QV_DESKTOP_DIR}/quilvane.svg
-    COMMENT "Rendering the 256 px application icon"
-    VERBATIM)
-  add_custom_target(qv_icon ALL DEPENDS ${QV_ICON_PNG})
-  install(FILES ${QV_ICON_PNG} DESTINATION share/icons/hicolor/256x256/apps)
-else()
-  message(WARNING "rsvg-convert not found (install librsvg2-bin): the 256 px icon is not built")
-endif()
-
-# The notices of the works the shipped word data is derived from, gathered
-# from the build machine's copies of them.
-set(QV_COPYRIGHT_TEXT "Quilvane\n\nThe word data in the program's folder (lib/quilvane) is derived from\nthe works below, under their terms.\n")
-foreach(work
-    "english3.txt, the word list, and the words of the puzzles: SCOWL, as\npackaged by Debian (wamerican)|${QV_WAMERICAN}/../../doc/wamerican/copyright"
-    "mean3456.txt, the clues, and the clues of the puzzles: WordNet, as\npackaged by Debian (wordnet-base)|${QV_WORDNET_DIR}/../doc/wordnet-base/copyright"
-    "wordlists/naughty-words-en.txt, the words left out of the word list and\nthe clues: the List of Dirty, Naughty, Obscene and Otherwise Bad Words\n(npm package naughty-words)|${CMAKE_SOURCE_DIR}/data/NAUGHTY-WORDS-LICENSE.txt")
-  string(REPLACE "|" ";" work "${work}")
-  list(GET work 0 what)
-  list(GET work 1 notice)
-  string(APPEND QV_COPYRIGHT_TEXT "\n------------------------------------------------------------------------\n${what}\n\n")
-  get_filename_component(notice ${notice} ABSOLUTE)
-  if(EXISTS ${notice})
-    file(READ ${notice} text)
-    string(APPEND QV_COPYRIGHT_TEXT "${text}")
-  else()
-    message(WARNING "Notice not found, not included in the copyright file: ${notice}")
-  endif()
-endforeach()
-set(QV_COPYRIGHT_FILE ${CMAKE_BINARY_DIR}/desktop/copyright)
-set(old "")
-if(EXISTS ${QV_COPYRIGHT_FILE})
-  file(READ ${QV_COPYRIGHT_FILE} old)
-endif()
-if(NOT old STREQUAL QV_COPYRIGHT_TEXT)
-  file(WRITE ${QV_COPYRIGHT_FILE} "${QV_COPYRIGHT_TEXT}")
-endif()
-install(FILES ${QV_COPYRIGHT_FILE} DESTINATION share/doc/quilvane)
+# The documentation: the machine-readable copyright file (the project's
+# own code and files, the word list and WordNet) and the changelog.
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${QV_INSTALL_DOC_DIR})
+include(${CMAKE_SOURCE_DIR}/cmake/Changelog.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The colour schemes and the help page with its pictures, in the program's
 # folder.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of tests/fuzz with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/, then runs each one for
 # SECONDS (default 60) on its seed corpus tests/fuzz/corpus/<name>/.

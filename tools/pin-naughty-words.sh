@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pins the English list of the npm package naughty-words ("List of Dirty,
 # Naughty, Obscene and Otherwise Bad Words", CC-BY-4.0): its entries of 3 to
 # 6 letters a-z go into data/naughty-words-en.txt under a header naming the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole suite a second time with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (without the benchmarks) and
 # runs it. Every process the tests start reports into build-asan/reports/;

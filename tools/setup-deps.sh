@@ -1,30 +1,52 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quilvane needs to build, test and run.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages Quilvane needs to build, test and run: every
+# program the build, the package and the tests call. With --package, only
+# what making the Debian package needs (tools/package.sh): no test tools.
 # Only missing packages are installed; apt-get update runs once, and only
 # when something is missing.
+# Usage: setup-deps.sh [--package]
 set -euo pipefail
 
+# Building the programs, their data and the package.
 packages=(
+  # file: CPack's DEB generator calls it on every packaged file.
+  file
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-private-dev libgl-dev
-  libgtest-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
   fonts-liberation2
-  wamerican wamerican-huge wordnet-base time python3
-  # The difficulty grade's word tiers and the benchmark dictionary of real
-  # words.
-  wamerican-small wamerican-insane wbritish-insane wcanadian-insane
-  # The web page's test in a real browser.
-  chromium chromium-driver
-  xvfb xauth libx11-dev imagemagick openbox
-  cups cups-bsd printer-driver-cups-pdf poppler-utils xclip xdotool
-  clang libclang-rt-14-dev
-  # The screen-reader test: a session bus of its own, the AT-SPI bus and
-  # registry, and the AT-SPI client library for Python.
-  dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
-  # Packaging: the icon's PNG, the desktop entry and metainfo validators,
-  # dpkg-shlibdeps for the package's dependencies.
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  wamerican wordnet-base
+  # The difficulty grade's word tiers (the build derives commonness.txt).
+  wamerican-small wamerican-huge wamerican-insane
+  # The icons' PNGs; gzip -n for the manual pages and the changelog;
+  # dpkg-dev for dpkg-buildflags, dpkg-shlibdeps and dpkg-parsechangelog.
+  librsvg2-bin gzip dpkg-dev
+  # The screenshot of the real window the build takes for the metainfo.
+  xvfb xauth xdotool imagemagick
 )
+if [ "${1:-}" != --package ]; then
+  packages+=(
+    qt6-base-private-dev
+    libgtest-dev libbenchmark-dev
+    time python3
+    # The benchmark dictionary of real words.
+    wbritish-insane wcanadian-insane
+    # The web page's test in a real browser.
+    chromium chromium-driver
+    libx11-dev openbox
+    cups cups-bsd printer-driver-cups-pdf poppler-utils xclip
+    clang libclang-rt-14-dev
+    # The screen-reader test: a session bus of its own, the AT-SPI bus and
+    # registry, and the AT-SPI client library for Python.
+    dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
+    # The package's checks: lintian, the desktop entry and metainfo
+    # validators, man for the manual pages, update-mime-database with
+    # xdg-mime and GIO for the puzzle files' type, debootstrap for
+    # tools/check-clean-install.sh.
+    lintian desktop-file-utils appstream man-db shared-mime-info xdg-utils libglib2.0-bin
+    debootstrap
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test suite, and the sanitizer suite, ROUNDS times (default 5)
 # beside one busy loop per core, and reports every test that ever failed and
 # in which rounds. It finds the tests that depend on the machine's speed: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing the board: hexagon outlines, cell dividers, letters and numbers,
 // and the verification crosses. The same routines draw on any surface.

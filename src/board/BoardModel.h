@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board model: the grid of positions, the numbered hexagons laid on it,
 // their letter cells and words, and the solution and player letters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board in words, for a player who cannot see it: each letter cell by
 // its hexagon, its place in that hexagon's inside word and in the outside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a letter, the cell marker and a hexagon's number stand inside a
 // hexagon, for the current cell size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing geometry of the board: where every grid position, hexagon outline
 // and letter lies on the canvas for the current cell size.

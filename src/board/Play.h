@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play logic behind the board canvas: selecting a cell by pointing,
 // typing letters into it and moving the selection with the keys. The undo

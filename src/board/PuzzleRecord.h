@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzle record, both ways: reading (PuzzleRecordParse.h) and writing
 // (PuzzleRecordWrite.h).

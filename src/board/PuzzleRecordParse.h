@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzle record: one line of text holding a whole puzzle, the only form
 // in which puzzles are stored. Fields are separated by ";" and the record is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quick checks that a record line already stands in the form the game
 // writes it, for tools that read and rewrite whole puzzle files: nearly

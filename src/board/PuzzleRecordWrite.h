@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing puzzle records: the record line of a board or of a record taken
 // apart, writing it to a puzzle file, and rewriting a line into the form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The characters of a puzzle record and the small steps every reader and
 // writer of records shares: the dot-run codes, the characters a grid or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Taking a record line apart field by field, for the record's own source
 // files: the reader (PuzzleRecordParse.cpp) and the rewriter

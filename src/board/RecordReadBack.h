@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a puzzle record stands for the board it was made from: a word or
 // a letter holding a character the record uses for itself (". , ; # % ^ &

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo list: a stack of entries, newest at position 0, each recording a
 // cell and the letter it held before a change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verification: which hexagons are right, and the crosses over the others.
 #include "board/BoardDrawing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clues the puzzle maker writes for given words that the meanings file does
 // not know. They are kept in a file of the maker's own beside the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch of puzzles the program makes on request, from the main window
 // and by `qvtool batch`: 2000 puzzles of board size 17 made from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Many puzzles of one size at once, spread over worker threads, handed on
 // in order as they are made.

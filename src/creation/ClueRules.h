@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes a WordNet definition a fair clue: short enough to read at a
 // glance, in plain quotes, and not giving its answer away.

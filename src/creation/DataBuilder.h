@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Derivation of the game's word list and meanings file from a plain English
 // word list (one word a line, proper nouns capitalised) and the WordNet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How hard a puzzle is: a grade (easy, medium or hard) and a score from 0 to
 // 100, from what makes an anagram crossword hard:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Upper-casing of 8-bit Latin-1 texts, for the comparisons that ignore case.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A uniformly random order of the items 0 .. count - 1 of a list, fixed one
 // place at a time from the front: a Fisher-Yates shuffle that goes only as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each word's meaning lines begin: "WORD:" -> the index of its first
 // line in the meanings list, so that choosing the clues of a new puzzle is

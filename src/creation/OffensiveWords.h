@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words a family game never ships, neither as an answer nor inside a
 // clue: sexual terms and slang, slurs, crude body words, violent sexual

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set of every prefix (upper-cased) of the sorted-letter keys of the
 // six-letter words, so that "does some six-letter word's sorted letters

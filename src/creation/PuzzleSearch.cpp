@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for one board: hexagon by hexagon a scrambled word into the
 // outside cells, every placement checked against the six-letter words.
 #include "creation/PuzzleSearch.h"

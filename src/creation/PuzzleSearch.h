@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator's search, for the generator's own files only: one board
 // filled pass by pass (PuzzleSearch.cpp), and the words of a finished pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readymade puzzle file shipped with the game: puzzles of every board
 // size made by the game's own generator, mixed into one random order. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The orders in which ScrambleWord can leave the letters of a word of n
 // letters, each with how often it comes out, so that a whole order can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The given words of a themed board: where a pass puts them, and the checks
 // that keep a given inside word possible.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puzzles built round words the puzzle maker chooses: the words read from
 // a list, checked against the board, and a clear message when they cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-text wildcard matching, case-sensitive: "?" any one character, "*"
 // any run (also none), "#" one digit, "[list]" one character of the list

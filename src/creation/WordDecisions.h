@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reviewed decisions on single words where the word lists and WordNet
 // disagree (data/word-decisions.txt): a word kept although a list or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How common a WordNet lemma is: the tag counts of its senses (how often
 // each sense was found in the corpus WordNet counted) and its main sense,

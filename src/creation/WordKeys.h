@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the four lists by their letters, for naming the words of a
 // finished board: every word's sorted letters as one number, and the

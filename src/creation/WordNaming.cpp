@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming the words of a finished pass: the inside and outside word of
 // every hexagon, the given cells' letters, and no word twice.
 #include "creation/PuzzleSearch.h"

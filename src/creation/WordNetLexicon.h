@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The WordNet database as the word data derivation needs it: the senses of
 // every lower-case lemma by word class, most frequent first, the lemmas

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "creation/WordNetLicence.h"
 
 #include <string_view>
@@ -8,35 +9,6 @@ namespace qv {
 namespace {
 
 using wordtext::Trim;
-
-// The text of a UTF-8 file in Latin-1; characters beyond Latin-1 become "?".
-std::string Latin1FromUtf8(std::string_view text) {
-  constexpr unsigned char kContinuationMask = 0xC0;
-  constexpr unsigned char kContinuation = 0x80;
-  constexpr unsigned char kLatin1Lead = 0xC2;
-  constexpr unsigned char kLatin1LastLead = 0xC3;
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < kContinuation) {
-      out += text[i];
-      continue;
-    }
-    const bool twoByteLatin1 = (byte == kLatin1Lead || byte == kLatin1LastLead) &&
-                               i + 1 < text.size() &&
-                               (static_cast<unsigned char>(text[i + 1]) & kContinuationMask) ==
-                                   kContinuation;
-    if (twoByteLatin1) {
-      out += static_cast<char>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
-      continue;
-    }
-    out += '?';
-    while (i + 1 < text.size() &&
-           (static_cast<unsigned char>(text[i + 1]) & kContinuationMask) == kContinuation)
-      ++i;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -72,12 +44,12 @@ std::vector<std::string> LicenceFromCopyright(const std::vector<std::string>& co
     if (isWordNet && !licence.empty()) {
       std::vector<std::string> out;
       if (!copyright.empty()) {
-        out.push_back(Latin1FromUtf8("Copyright " + copyright));
+        out.push_back("Copyright " + copyright);
         out.emplace_back();
       }
       for (auto& l : licence) {
         while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.pop_back();
-        out.push_back(Latin1FromUtf8(l));
+        out.push_back(l);
       }
       return out;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WordNet's licence notice, which goes beside the data derived from it.
 
@@ -8,8 +9,9 @@ namespace qv {
 
 // The WordNet licence from a Debian copyright file: the Copyright line and
 // the licence text of the stanza whose License field names WordNet, with
-// the field indentation removed, turned from UTF-8 into Latin-1. Empty when
-// there is no such stanza.
+// the field indentation removed, in UTF-8 as the copyright file has it (a
+// notice for people to read, in the encoding their viewers expect). Empty
+// when there is no such stanza.
 std::vector<std::string> LicenceFromCopyright(const std::vector<std::string>& copyrightLines);
 
 // The licence notice at the head of a WordNet data file (its numbered lines

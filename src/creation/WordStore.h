@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word stores: the dictionary's words by length, the six-letter words
 // keyed by their sorted letters, and the lines of the meanings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's growable list of texts. Every item carries a signed 32-bit
 // number, its item data, and the list keeps a cursor, NewIndex, on the item

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the puzzle or its solution that is copied to the
 // clipboard: the printed puzzle's drawing (banner, outlines, dividers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clue page: the line breaker shared with the printed clue sheet, the
 // layout of the inside and outside clues, and the rule for dragging the

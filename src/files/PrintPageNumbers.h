@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page numbers the printer dialog is shown with and hands back: the
 // lowest and highest page that may be chosen and the chosen first and last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzles to print, as the player types them: one number ("7") or a
 // range ("5-10"), and the all-digit form in which the print window hands an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letters the player typed into each puzzle, kept between visits and
 // between runs in the progress file beside the configuration file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for puzzle files and other files the game reads and writes.
 // They keep no state and never throw: a file that cannot be examined simply

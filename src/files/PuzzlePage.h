@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One printed page of a puzzle: a banner line naming the puzzle, the puzzle
 // itself, the heading "Solution" over the solution, and the page number at

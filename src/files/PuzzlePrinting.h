@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing puzzles: the current puzzle with its solution on one page, and a
 // range of puzzles of a puzzle file, one page each. Every page is laid out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed puzzle: the banner line, the hexagon outlines, the cell
 // dividers, the hexagon numbers on their discs and the letters, drawn at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recent-files entries of the File menu: five captions, each shown or
 // hidden, the most recent at index 0, and the separator line below them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The repeat test of the shuffle tool: a line counts as a repeat when a line
 // kept earlier begins with it, letter case ignored (Latin-1). For well-formed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Randomize" tool: a copy of a puzzle file without repeated records, in
 // random order, written beside the source as <name>-noduprandom.txt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A puzzle as one self-contained web page: the board as inline SVG, the
 // clues linked to their hexagons, and an inline script for playing it

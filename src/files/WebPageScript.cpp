@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script and style of a puzzle's web page (see WebPage.h).
 #include "files/WebPage.h"
 

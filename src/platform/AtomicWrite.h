@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole files written in one go, through OutputFile: all lines at once (a
 // regular file replaced whole or not at all, a stream written as it is),

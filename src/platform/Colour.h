@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours are 32-bit integers: red + 256 * green + 65536 * blue. A value with
 // the high bit set refers to a system colour by the index in its low byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well a text colour reads on a background: relative luminance and the
 // contrast ratio of two colours (1 for equal colours up to 21 for black on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text for the screen from the program's 8-bit texts. File names come as
 // the system encodes them (UTF-8 here); the game's own texts and data are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one drawing interface behind the board canvas, the clue page, the
 // printed page and the clipboard picture.

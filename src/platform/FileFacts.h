@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a path names, asked without opening it (so that nothing ever waits
 // on a FIFO), and how such a file is named in messages.

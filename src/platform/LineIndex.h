@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the lines of a text file begin, so that line k is read without
 // reading the lines before it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing lines ended by CR LF through a buffer of the writer's own that
 // goes out in whole writes, to any output (see OutputFile.h): a

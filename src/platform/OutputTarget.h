@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What writing to a path would write, looked at before anything is opened,
 // and the guard that keeps a command from writing over a file it reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface that records what is drawn instead of making pixels, so
 // tests can check positions, colours and texts. Its text metrics are fixed:

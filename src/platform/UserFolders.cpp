@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/UserFolders.h"
 
 #include <unistd.h>
@@ -34,7 +35,26 @@ std::string DocumentsFolder() {
   return WithSlash(QDir::homePath().toStdString());
 }
 
+std::string CleanFolder(const std::string& folder) {
+  return QDir::cleanPath(QDir(QString::fromStdString(folder)).absolutePath()).toStdString();
+}
+
 }  // namespace
+
+std::string FindDataFolder(const std::string& programFolder) {
+  const QDir programs(QString::fromStdString(programFolder.empty() ? "." : programFolder));
+  const QString installed = programs.filePath(QString::fromLatin1(kInstalledDataFromPrograms));
+  if (QFileInfo(installed).isDir()) return WithSlash(CleanFolder(installed.toStdString()));
+  return WithSlash(CleanFolder(programs.path().toStdString()));
+}
+
+bool IsInstalledDataFolder(const std::string& dataFolder) {
+  if (dataFolder.empty()) return false;
+  // kInstalledDataFromPrograms without its "../".
+  const std::string tail = std::string("/") + (kInstalledDataFromPrograms + 3);
+  const std::string folder = CleanFolder(dataFolder);
+  return folder.size() > tail.size() && folder.compare(folder.size() - tail.size(), tail.size(), tail) == 0;
+}
 
 void NameApplication() {
   QCoreApplication::setOrganizationName(QString());
@@ -51,7 +71,8 @@ WritableFolders FindWritableFolders(const std::string& appFolder) {
   WritableFolders folders;
   const std::string app = WithSlash(appFolder);
   folders.config = folders.data = folders.documents = app;
-  if (!FolderReadOnly(app)) return folders;
+  if (IsInstalledDataFolder(app)) folders.installed = WithSlash(CleanFolder(app));
+  if (folders.installed.empty() && !FolderReadOnly(app)) return folders;
   // Unnamed, Qt's application folders would be ~/.config and
   // ~/.local/share themselves.
   if (QCoreApplication::applicationName().isEmpty()) NameApplication();
@@ -60,6 +81,13 @@ WritableFolders FindWritableFolders(const std::string& appFolder) {
   folders.data = UserFolder(QStandardPaths::AppDataLocation, app);
   folders.documents = DocumentsFolder();
   return folders;
+}
+
+std::string CopyFolderFor(const WritableFolders& folders, const std::string& source) {
+  if (!folders.perUser) return {};
+  const std::string beside = WithSlash(QFileInfo(QString::fromStdString(source)).absolutePath().toStdString());
+  const bool installedData = !folders.installed.empty() && beside == folders.installed;
+  return installedData || FolderReadOnly(beside) ? folders.data : std::string();
 }
 
 }  // namespace qv

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour schemes: the colour table the windows are painted from, and the
 // scheme list file all.col in the program's folder that holds every scheme.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour picker's arithmetic and layout: the classic 16-colour palette,
 // where its boxes and the two shade strips stand and what a point over them

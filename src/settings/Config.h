@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration file quilvane.cfg (in ConfigFolder): colour
 // scheme, current puzzle file and number, dictionary, font, board colours,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window's click steps: the font size of the sample letter, the
 // hexagon border width and the button colour. Mouse buttons are 1 left,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the program's windows show on the colours of a scheme, with the
 // colour it is drawn in: the window text colour where that reads well on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/AboutForm.h"
 
 #include <QApplication>
@@ -64,7 +65,12 @@ QStringList AboutForm::AboutLines() {
       "You use it at your own risk.",
       "",
       "The clues are taken from WordNet 3.0, Princeton University;",
-      "its licence is in WORDNET-LICENSE.txt beside the program.",
+      "its licence is in WORDNET-LICENSE.txt with the game's data.",
+      "",
+      "Quilvane is free software under the GNU General Public License,",
+      "version 3 or later (GPL-3.0-or-later): you may share and change it",
+      "under its terms. See the file LICENSE, or on Debian",
+      "/usr/share/doc/quilvane/copyright.",
   };
 }
 

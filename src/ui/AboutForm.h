@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about window: the program's name and date, what it is, the terms of
 // use and where its clue texts come from, a picture of a small board, the

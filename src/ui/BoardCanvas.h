@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture area: shows the retained image of its drawing surface, carries
 // the cell marker, and reports mouse and keyboard input as signals in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of a board drawn by the board drawing itself, at a chosen cell
 // size: for the about window and the help page's pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board as a screen reader tells it: every letter cell as an item of
 // the board canvas (see BoardCanvas.h), named by CellName, with its letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures of the main window's box buttons, drawn rather than loaded so they
 // stay crisp at any size and screen scale.

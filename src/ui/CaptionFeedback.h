@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Feedback of a long operation that shows its progress in a window's
 // caption: the latest status text, set at the yield points, which also let

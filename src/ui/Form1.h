@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board, the clue panel, the buttons and menus, and the
 // game state for the whole run. Handlers are thin: they call the logic and
@@ -126,6 +127,10 @@ class Form1 : public QMainWindow, private Feedback {
   const std::vector<ClueSpan>& CluePlaces() const { return clueSpans_; }
   // Runs the deferred start-up step now (normally Timer1's first tick).
   void DeferredStartUp();
+  // The puzzle file named on the command line (a full path): the deferred
+  // start-up opens it instead of the remembered one, at its first puzzle
+  // (at the remembered puzzle when it is the remembered file).
+  void OpenAtStart(const std::string& file) { startFile_ = file; }
   // True while the window, newly shown, may still be fitted to its screen
   // (once at once and once after the frame has settled).
   bool FittingToScreen() const { return pendingScreenFits_ > 0; }
@@ -217,6 +222,9 @@ class Form1 : public QMainWindow, private Feedback {
   // The system's plain message box with an OK button.
   void PlainMessageBox(const std::string& text);
   void LoadEvent();
+  // Puts the puzzle file named on the command line in place of the
+  // remembered one; false (after saying so) when there is no such file.
+  bool TakeStartFile();
   void WireBoardCanvas();
   void WireCluePage();
   void ScrollCluePage(const QWheelEvent& wheel);
@@ -331,6 +339,7 @@ class Form1 : public QMainWindow, private Feedback {
   std::string busyNotice_;
   bool exitPending_ = false;   // Exit was chosen while busy
   bool startUpDone_ = false;
+  std::string startFile_;  // the puzzle file named on the command line
   bool meaningsReported_ = false;
   bool progressReported_ = false;  // a progress file that cannot be written is told once
   bool closing_ = false;

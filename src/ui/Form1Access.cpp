@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and screen-reader use of the main window: the Tab order along
 // the two rows of buttons and onto the board, what the labels and the
 // canvases are called, and the board's cells as assistive technology reads

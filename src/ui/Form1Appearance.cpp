@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's colour scheme: loading it, painting every window from
 // it, the options, help and about windows.
 #include <QFontDatabase>

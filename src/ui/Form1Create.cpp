@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating puzzles, choosing a dictionary, the size label, and loading a
 // puzzle record into the window.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle files: opening, stepping, the recent-files menu, saving and the
 // shuffled copy.
 #include <QAction>
@@ -184,12 +185,10 @@ void Form1::ShufflePuzzleFileCommand() {
   BusyCursor busy;
   SetBusy(true);
   CaptionFeedback progress(this, eventYield_, cancelRequested_);
-  // A copy of a file in a folder the player cannot write (the installed
-  // game's own puzzles) goes to the player's data folder.
+  // A copy of a file in a folder the player cannot write, or of the
+  // installed game's own puzzles, goes to the player's data folder.
   const std::string& source = state_.puzzle.PuzFile;
-  const std::string beside = QFileInfo(QString::fromStdString(source)).absolutePath().toStdString();
-  const std::string outputFolder =
-      state_.folders.perUser && FolderReadOnly(beside) ? state_.folders.data : std::string();
+  const std::string outputFolder = CopyFolderFor(state_.folders, source);
   ShuffleResult r = ShufflePuzzleFile(source, state_.random, progress, outputFolder, FilesInUse(true, true));
   progress.Finish();
   SetBusy(false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two commands whose buttons lie outside the visible part of the
 // window: the check of the meanings look-up and the batch creation.
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard shortcuts: on the menu entries, shown beside their captions, and
 // window-wide for the commands of the buttons. Each runs the very command
 // its entry or button runs, so it does nothing while that command would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's size: every control placed for the client area, the
 // board and the clue page refitted when their viewports change, and a
 // start within the screen.

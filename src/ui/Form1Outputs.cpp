@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game writes, checked before it is written: never a file the
 // game reads or keeps, whatever name or link leads there.
 #include <QTimer>

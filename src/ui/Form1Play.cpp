@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the board and the clue page, and the play commands: pointing,
 // typing, undo, reset, verification, the solution display and zoom.
 #include <algorithm>

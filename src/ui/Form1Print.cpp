@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the puzzle, a range of the puzzle file and the clues, the clue
 // text file, and the clipboard copies.
 #include <QMessageBox>

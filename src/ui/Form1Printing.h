@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window keeps for printing and the clipboard: the program's
 // printer, the printer dialog, the print window and the off-screen picture.

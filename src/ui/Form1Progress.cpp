@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept progress: the letters of every puzzle the player typed in, saved
 // when the puzzle is left and put back when it is loaded again.
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, configuration and shutdown of the main window.
 #include <QAction>
 #include <QApplication>
@@ -103,6 +104,7 @@ void Form1::DeferredStartUp() {
     ReadDictionary(state_.words, state_.words.DictFile, *this);
     UpdateDictionaryLabel();
     PuzzleState& p = state_.puzzle;
+    const bool startFileOpened = TakeStartFile();
     if (p.PuzFile.empty() || !FileExists(p.PuzFile)) {
       // The shipped puzzles: in the current folder, else beside the program.
       // Kept as a full path, so the configuration names a file that can be
@@ -134,6 +136,7 @@ void Form1::DeferredStartUp() {
         ShowClues();
         SetStatus("Ready ...");
         AnnouncePuzzle();
+        if (startFileOpened) AddRecentFile(p.PuzFile);
       }
     }
     SetBusy(false);
@@ -154,6 +157,18 @@ std::string Form1::RememberedPuzzleNotShown(const std::string& file, int number,
     why = "its line is not a sound puzzle record";
   }
   return "Puzzle" + BlankLed(number) + " of " + FileNamePart(file) + " cannot be shown: " + why;
+}
+
+bool Form1::TakeStartFile() {
+  if (startFile_.empty()) return false;
+  PuzzleState& p = state_.puzzle;
+  if (!FileExists(startFile_)) {
+    MsgboxA("File does not exist:\r\n" + startFile_, "vbok+vbcritical");
+    return false;
+  }
+  if (startFile_ != p.PuzFile) p.PuzNo = 1;
+  p.PuzFile = startFile_;
+  return true;
 }
 
 void Form1::SaveOptionsCommand() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles round words the player chooses, and the puzzles' difficulty: the
 // grade beside the position and a random puzzle of a chosen difficulty.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window: its controls and its menus.
 #include "ui/Form1.h"
 

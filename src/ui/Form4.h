@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the program's help page in an HTML viewer that fills the
 // window, less a small margin.

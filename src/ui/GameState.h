@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the game knows during a run, owned by the main window and
 // handed by reference to the logic that needs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transparent square pixmap for a drawn icon: crisp at the device pixel
 // ratio, antialiased, and scaled so the drawing works in a fixed design

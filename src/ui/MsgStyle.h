@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The style strings of the message box: "vbok+vbcritical",
 // "vbQuestion + vbYesNo", ... naming its buttons and its image.

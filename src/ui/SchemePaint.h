@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Painting the program's windows in scheme colours (the box button's own
 // painting is in platform/gui/controls/ButtonPaint.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control that shows a local HTML page: it hosts the toolkit's HTML viewer
 // (a child named "webctl") over its whole area and navigates it to its Url.

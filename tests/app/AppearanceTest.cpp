@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour scheme on the main window's real widgets: what ApplyAppearance
 // paints, the saved button colour, the menu bar, a scheme that cannot be
 // found, and the options window changing the board on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for a player who uses the keyboard only, or a screen
 // reader: the buttons as assistive technology sees them, the Tab order,
 // what the labels say, the selected cell described after a key move, the

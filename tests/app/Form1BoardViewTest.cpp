@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the board shows in the main window at every zoom step: the cell
 // marker, the board inside its viewport, the letters beside the marker and
 // the hexagon numbers inside their discs. Zoom, pointing and typing go

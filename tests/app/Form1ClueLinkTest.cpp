@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clues linked to the board, on the real window with real mouse and key
 // events: a selected cell's hexagon has its two clues highlighted on the
 // clue page, brought into view; a click on a clue outlines its hexagon on

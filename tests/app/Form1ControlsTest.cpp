@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls in the situations a new player meets: a button
 // whose press opens a message box, leaving while a long operation runs,
 // labels with long texts and the clue page under the mouse wheel.

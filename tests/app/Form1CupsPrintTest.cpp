@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real print service: a private CUPS scheduler on its
 // own socket with a cups-pdf queue whose paper is US Letter, the program's
 // own print path (the print window, the printer dialog, the range, the

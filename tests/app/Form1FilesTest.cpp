@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle files through the main window: stepping, the recent-files menu,
 // saving, the shuffled copy, the configuration, and files that go wrong.
 #include <QAction>

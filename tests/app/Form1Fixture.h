@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on a scratch program folder holding the shipped word data
 // and colour schemes, with the current folder moved there, and helpers to

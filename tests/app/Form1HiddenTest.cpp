@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two buttons outside the visible part of the main window: the check of
 // the meanings look-up and the batch of 2000 puzzles of size 17.
 #include <QLabel>

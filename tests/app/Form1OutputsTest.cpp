@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's commands write: never into the open puzzle file, the
 // meanings, the dictionary or the game's own files (whatever name or link
 // leads there), through a link to the file it leads to, and a PDF named as

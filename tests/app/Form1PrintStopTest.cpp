@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long range print stopped as a player stops it: Escape, or the window's
 // close box, between pages; the pages made so far end as a complete PDF,
 // the report says how many of how many were printed, and meanwhile the

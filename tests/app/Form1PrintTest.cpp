@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing, the clue file and the clipboard through the main window's
 // commands, with the print window, the printer dialog, the message boxes
 // and the file dialog answered as a player would. The printer writes PDF

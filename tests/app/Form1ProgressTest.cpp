@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept progress on the main window, driven by real mouse and key events:
 // letters typed into a puzzle come back when the player returns to it, in
 // the same run and in the next, and only into the very puzzle they were

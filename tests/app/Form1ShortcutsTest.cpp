@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard shortcuts and the menus' access keys, pressed on the real
 // window as the window system delivers keys (shortcuts and all): each runs
 // its command, none does anything while the program is busy, and the keys

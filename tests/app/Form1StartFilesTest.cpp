@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game's start makes of the files it reads: settings that cannot
 // all be used (told once, the rest kept), FIFOs where its files should be
 // (no waiting), and file names as the system encodes them.

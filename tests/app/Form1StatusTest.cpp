@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window tells the player as play goes on: the hexagon the
 // keys reached, a verification's verdict that no longer holds, the puzzle
 // number reached when a damaged record is stepped onto, a file with no

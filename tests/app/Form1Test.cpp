@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven by real mouse and key events: start-up, pointing,
 // typing, undo, verification, the solution display, zoom and creation.
 #include <QAction>

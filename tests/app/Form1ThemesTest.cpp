@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle > Create with words..., the grade beside the position, and a
 // random puzzle of a chosen difficulty.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window writes. An installed game's folder cannot be
 // written by its players: the configuration, the kept progress, the
 // temporary puzzle, shuffled copies of its own puzzles and the batch go to
@@ -8,6 +9,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -45,13 +48,13 @@ class Form1UserFoldersTest : public Form1Fixture {
   // and three readymade puzzles.
   void SetUp() override {
     Form1Fixture::SetUp();
-    fs::create_directory(App());
+    fs::create_directories(App());
     for (const char* name : {"english3.txt", "mean3456.txt", "all.col"})
       fs::copy_file(kShipped + name, App() + name);
     WriteLines(App() + "puzzles.txt", ShippedPuzzles(3));
     shipped = FilesIn(App());
   }
-  std::string App() const { return dir.File("app") + "/"; }
+  std::string App() const { return dir.File(appFolder) + "/"; }
   // Locks the program's folder; false (the test then skips) where nothing
   // can lock it.
   bool LockProgramFolder() {
@@ -102,6 +105,7 @@ class Form1UserFoldersTest : public Form1Fixture {
     EXPECT_EQ(Text("Label4"), "tempquilvanepuzzle.txt");
   }
 
+  std::string appFolder = "app";  // within the scratch folder
   UserHome home{dir.File("home")};
   std::unique_ptr<ReadOnlyFolder> locked;
   std::set<std::string> shipped;
@@ -213,6 +217,41 @@ TEST_F(Form1UserFoldersTest, WritableProgramFolderKeepsEverythingBesideTheProgra
   // history in ~/.config/QtProject.conf).
   for (const std::string& name : FilesIn(home.Path()))
     EXPECT_EQ(name.find("quilvane"), std::string::npos) << name;
+}
+
+// The data of an installed game, <prefix>/share/quilvane: never written,
+// though this test (as root, or as the folder's owner) could write it.
+class Form1InstalledTest : public Form1UserFoldersTest {
+ protected:
+  Form1InstalledTest() { appFolder = "usr/share/quilvane"; }
+};
+
+TEST_F(Form1InstalledTest, InstalledDataIsNeverWrittenWhoeverCanWriteIt) {
+  ASSERT_EQ(::access(App().c_str(), W_OK), 0) << "the folder itself can be written";
+  StartInApp();
+  EXPECT_TRUE(State().folders.perUser);
+  EXPECT_EQ(State().puzzle.PuzFile, App() + "puzzles.txt");
+  EXPECT_EQ(MessageOf([&] { Trigger("mnusaveopts"); }), "");
+  EXPECT_TRUE(fs::exists(home.ConfigFolder() + "quilvane.cfg"));
+  TypeInto(1, 'q');
+  EXPECT_EQ(MessageOf([&] { Click("cmdarrow2"); }), "");
+  EXPECT_TRUE(fs::exists(home.DataFolder() + "quilvane.progress"));
+  // A created puzzle goes to the player's data, never the current folder.
+  EXPECT_EQ(MessageOf([&] { CreateSmall(); }), "");
+  EXPECT_EQ(State().puzzle.PuzFile, home.DataFolder() + "tempquilvanepuzzle.txt");
+  EXPECT_FALSE(fs::exists(dir.File("tempquilvanepuzzle.txt")));
+  // The shuffled copy of the game's own puzzles, in the player's data.
+  window->close();
+  fs::remove(home.ConfigFolder() + "quilvane.cfg");
+  StartInApp();
+  ASSERT_EQ(State().puzzle.PuzFile, App() + "puzzles.txt");
+  {
+    ModalAnswer answer({[&](QWidget* modal) { ClickCaption(modal, "OK"); }});
+    Trigger("mnushuffle");
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(qv::CountPuzzles(home.DataFolder() + "puzzles-noduprandom.txt"), 3);
+  EXPECT_EQ(FilesIn(App()), shipped);
 }
 
 }  // namespace

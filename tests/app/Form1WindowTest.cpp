@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window resized: the board viewport and the clue panel grow with
 // it, the buttons keep their places along the edges, the board is fitted
 // to the new viewport and zoom works in it as ever.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window with the shipped help page (and without it), and the
 // about window: its text, colours and the ways it closes.
 #include <QAction>
@@ -125,6 +126,9 @@ TEST_F(HelpAboutTest, AboutTextAndColours) {
   EXPECT_EQ(lines[5], "20,000 readymade puzzles available");
   EXPECT_TRUE(about.contains("WordNet"));
   EXPECT_TRUE(about.contains("WORDNET-LICENSE.txt"));
+  // The game's own licence, after the text it always had.
+  EXPECT_GT(about.indexOf("GPL-3.0-or-later"), about.indexOf("WORDNET-LICENSE.txt"));
+  EXPECT_TRUE(about.contains("GNU General Public License"));
   EXPECT_EQ(ground, State().SchemeColours[qv::kWindowEntry]);
   EXPECT_EQ(label, State().SchemeColours[qv::kButtonEntry]);
   EXPECT_EQ(ok, State().SchemeColours[qv::kButtonEntry]);

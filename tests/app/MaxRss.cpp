@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: runs a command and tells the most memory it held.
 // Usage: qv_maxrss COMMAND [ARGS...]; prints "maxrss N" (kB, the command's
 // own peak resident size) on standard error and exits with its status. A

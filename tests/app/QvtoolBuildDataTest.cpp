@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool build-data run as a real program from a folder of its own: it
 // reads the lists of words to leave out from wordlists/ beside itself (or
 // where it is told), never from a source tree, and says which one is
@@ -61,7 +62,7 @@ TEST_F(BuildData, AMissingListIsNamedWithTheOptionThatNamesAnother) {
       CopyLists(c.listsBeside);
     }
     const qvtest::CommandRun run = Run();
-    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_EQ(run.status, 1) << run.out;  // a missing file: a failure
     EXPECT_NE(run.out.find(std::string(c.what) + " " + app_ + "/wordlists/" + kLists[c.listsBeside] +
                            " not found (name it with " + c.option + ")"),
               std::string::npos)
@@ -96,7 +97,7 @@ TEST_F(BuildData, AMalformedDecisionTableIsNamedWithItsLine) {
   CopyLists(3);
   qvtest::WriteLines(app_ + "/wordlists/word-decisions.txt", {"# reviewed", "taco maybe the food"});
   const qvtest::CommandRun run = Run();
-  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_EQ(run.status, 1) << run.out;  // a file that cannot be used: a failure
   EXPECT_NE(run.out.find("decision table " + app_ +
                          "/wordlists/word-decisions.txt, line 2: the decision after \"taco\" must be "
                          "keep or drop"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool's export commands run as a real program: the PDF, the picture and
 // the clue file they write are the game's own, and their exit statuses.
 #include <QClipboard>
@@ -94,16 +95,16 @@ TEST_F(QvtoolExportTest, ExitStatuses) {
       {"print " + f, 2},                                        // no --pdf
       {"print " + f + " --range 8-9 --pdf " + pdf, 2},          // beyond the file
       {"print " + f + " --range 10-5 --pdf " + pdf, 2},
-      {"print " + f + " --pdf " + Quoted(noFolder + "x.pdf"), 2},
+      {"print " + f + " --pdf " + Quoted(noFolder + "x.pdf"), 1},
       {"print " + missing + " --pdf " + pdf, 1},
       {"print " + f + " --colour red --pdf " + pdf, 2},
       {"picture " + f + " 0 --png " + png, 2},
       {"picture " + f + " one --png " + png, 2},
       {"picture " + f + " 8 --png " + png, 1},
-      {"picture " + f + " 1 --png " + Quoted(noFolder + "x.png"), 2},
+      {"picture " + f + " 1 --png " + Quoted(noFolder + "x.png"), 1},
       {"picture " + f + " 1", 2},
       {"clues " + f + " 9 --out " + txt, 1},
-      {"clues " + f + " 1 --out " + Quoted(noFolder + "x.txt"), 2},
+      {"clues " + f + " 1 --out " + Quoted(noFolder + "x.txt"), 1},
       {"clues " + f + " 1 --out " + txt + " --meanings " + missing, 1},
       {"clues " + f + " --out " + txt, 2},
   };
@@ -111,6 +112,9 @@ TEST_F(QvtoolExportTest, ExitStatuses) {
     const CommandRun run = Qvtool(args);
     EXPECT_EQ(run.status, status) << args << "\n" << run.out;
     EXPECT_FALSE(run.out.empty()) << args;  // it says why
+    // In its own words: none of Qt's warnings.
+    EXPECT_EQ(run.out.find("QPainter"), std::string::npos) << args << "\n" << run.out;
+    EXPECT_EQ(run.out.find("XDG_RUNTIME_DIR"), std::string::npos) << args << "\n" << run.out;
   }
   EXPECT_NE(Qvtool("print " + f + " --range 8-9 --pdf " + pdf).out.find("Print range not correct"), std::string::npos);
 }
@@ -149,6 +153,36 @@ TEST_F(QvtoolExportTest, CluesAreTheGamesClueFile) {
   EXPECT_EQ(lines, 4u + State().board.WordCount + 2u);
   EXPECT_NE(run.out.find(fromTool + ": " + std::to_string(lines) + " lines, the clues of puzzle 2 of " + file),
             std::string::npos) << run.out;
+}
+
+// Each problem with a file given to an export command is said in words of
+// its own: missing, a folder, not a puzzle file, an output that cannot be
+// written; a file that is no puzzle file leaves no PDF behind.
+TEST_F(QvtoolExportTest, FileProblemsAreSaidAsTheyAre) {
+  const std::string pdf = dir.File("x.pdf");
+  const std::string text = dir.File("notes.txt");
+  WriteLines(text, {"Shopping: eggs; milk", "call the plumber"});
+  const std::string empty = dir.File("empty.txt");
+  WriteLines(empty, {});
+  WriteLines(dir.File("locked.txt"), {});
+  const std::pair<std::string, std::string> cases[] = {
+      {"print " + Quoted(dir.File("gone.txt")) + " --pdf " + Quoted(pdf), dir.File("gone.txt") + " does not exist"},
+      {"print " + Quoted(dir.Path()) + " --pdf " + Quoted(pdf), dir.Path() + " is a folder, not a file"},
+      {"print " + Quoted(text) + " --pdf " + Quoted(pdf), text + " is not a puzzle file"},
+      {"print " + Quoted(empty) + " --pdf " + Quoted(pdf), empty + " is empty"},
+      {"picture " + Quoted(text) + " 1 --png " + Quoted(dir.File("x.png")), text + " is not a puzzle file"},
+      {"clues " + Quoted(dir.File("gone.txt")) + " 1 --out " + Quoted(dir.File("c.txt")),
+       dir.File("gone.txt") + " does not exist"},
+      {"print " + Quoted(file) + " --pdf " + Quoted(dir.Path()), "cannot write " + dir.Path() + ": is a folder, not a file"},
+  };
+  for (const auto& [args, said] : cases) {
+    const CommandRun run = Qvtool(args);
+    EXPECT_EQ(run.status, 1) << args << "\n" << run.out;
+    EXPECT_NE(run.out.find(said), std::string::npos) << args << "\n" << run.out;
+    EXPECT_EQ(run.out.find("pages, puzzles"), std::string::npos) << "no report of pages: " << run.out;
+    EXPECT_EQ(run.out.find("QPainter"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << args;
+  }
 }
 
 }  // namespace

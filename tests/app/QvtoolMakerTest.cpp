@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle maker's commands run as a real program: generate stopped
 // part-way by a signal, themed and of one difficulty, grade, and html.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where qvtool's commands write: never into a file they read (whatever name
 // or link leads there), through a link to the file it leads to, into a
 // device or FIFO as a stream, to standard output for "-", and on a full
@@ -158,7 +159,7 @@ TEST_F(QvtoolOutput, AFifoIsWrittenOnlyWhenSomeoneReadsIt) {
     const std::string fifo = in.dir.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     CommandRun run = qvtest::RunCommand("timeout 60 " QV_BIN_DIR "/qvtool " + c.args(in, fifo));
-    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find("nobody reads from this FIFO"), std::string::npos) << run.out;
 
     const std::string got = in.dir.File("got.bin");
@@ -193,8 +194,8 @@ TEST_F(QvtoolOutput, AFullDiskLeavesTheOldOutputWholeAndNoNewOne) {
     const CommandRun toOld = Qvtool(c.args(in, old));
     const CommandRun toFresh = Qvtool(c.args(in, fresh));
     limit.reset();
-    EXPECT_EQ(toOld.status, 2) << toOld.out;
-    EXPECT_EQ(toFresh.status, 2) << toFresh.out;
+    EXPECT_EQ(toOld.status, 1) << toOld.out;
+    EXPECT_EQ(toFresh.status, 1) << toFresh.out;
     EXPECT_EQ(ReadBytes(old), oldBytes);
     EXPECT_FALSE(fs::exists(fresh));
     for (const auto& entry : fs::directory_iterator(folder)) {

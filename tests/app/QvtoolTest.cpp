@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line companion run as a real program: its output, the files
 // it writes and its exit status.
 #include <gtest/gtest.h>
@@ -54,22 +55,57 @@ TEST(Qvtool, CheckRewritesSoundRecordsAndNamesTheOthers) {
   EXPECT_NE(run.out.find("3 records, 3 valid, 0 invalid"), std::string::npos);
 }
 
-TEST(Qvtool, UnreadableInputOrUnwritableOutputExitsTwo) {
+// A file problem is a failure (1) said in words of its own; bad usage is 2.
+TEST(Qvtool, UnreadableInputOrUnwritableOutputExitsOneAndSaysWhy) {
   qvtest::TempDir dir;
   qvtest::WriteLines(dir.File("in.txt"), Shipped(1));
   ToolRun missing = Qvtool("check " + Quoted(dir.File("none.txt")) + " " + Quoted(dir.File("o.txt")));
-  EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.out.find("none.txt"), std::string::npos);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find(dir.File("none.txt") + " does not exist"), std::string::npos) << missing.out;
   ToolRun folder = Qvtool("check " + Quoted(dir.Path()) + " " + Quoted(dir.File("o.txt")));
-  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_NE(folder.out.find(dir.Path() + " is a folder, not a file"), std::string::npos) << folder.out;
   ToolRun unwritable =
       Qvtool("check " + Quoted(dir.File("in.txt")) + " " + Quoted(dir.File("in.txt/o.txt")));
-  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.out.find("cannot write"), std::string::npos) << unwritable.out;
   EXPECT_EQ(Qvtool("nonsense").status, 2);
+  EXPECT_EQ(Qvtool("check " + Quoted(dir.File("in.txt"))).status, 2) << "an argument missing";
+}
+
+// Help on standard output with status 0, for the tool and each command, in
+// every spelling; the command list and each command's help from one table.
+TEST(Qvtool, HelpForTheToolAndEachCommand) {
+  for (const char* ask : {"--help", "-h", "help"}) {
+    const ToolRun run = qvtest::RunCommand("{ " QV_BIN_DIR "/qvtool " + std::string(ask) + " 2>/dev/null; }");
+    EXPECT_EQ(run.status, 0) << ask;
+    EXPECT_EQ(run.out.rfind("Usage: qvtool COMMAND", 0), 0u) << ask << ": " << run.out;
+    for (const char* command : {"check", "generate", "batch", "shuffle", "build-data", "print", "picture", "clues"})
+      EXPECT_NE(run.out.find("\n  " + std::string(command) + " "), std::string::npos) << command;
+  }
+  const std::pair<std::string, std::string> commands[] = {
+      {"print --help", "--range A-B"},     {"print -h", "--pdf OUT.pdf"},
+      {"help print", "--pdf OUT.pdf"},     {"generate --size 7 --help", "--seed S"},
+      {"check --help", "check IN OUT"},    {"picture --help", "--solution"},
+      {"clues --help", "--meanings FILE"}, {"build-data --help", "--count-per-size N"},
+      {"batch --help", "puz-18sepsize17D.txt"}, {"shuffle --help", "-noduprandom.txt"},
+  };
+  for (const auto& [args, names] : commands) {
+    const ToolRun run = qvtest::RunCommand("{ " QV_BIN_DIR "/qvtool " + args + " 2>/dev/null; }");
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_EQ(run.out.rfind("Usage: qvtool ", 0), 0u) << args << ": " << run.out;
+    EXPECT_NE(run.out.find(names), std::string::npos) << args << ": " << run.out;
+  }
+  // Bad usage goes to standard error, with status 2.
+  for (const char* bad : {"", "frobnicate", "help frobnicate", "--frob"}) {
+    const ToolRun run = qvtest::RunCommand("{ " QV_BIN_DIR "/qvtool " + std::string(bad) + " 2>/dev/null; }");
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_EQ(run.out, "") << bad;
+  }
 }
 
 TEST(Qvtool, VersionPrintsTheProjectVersion) {
-  ToolRun run = Qvtool("--version");
+  ToolRun run = qvtest::RunCommand("{ " QV_BIN_DIR "/qvtool --version 2>/dev/null; }");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, std::string("qvtool ") + qv::kVersion + "\n");
   // The usage names the option.
@@ -85,8 +121,10 @@ TEST(Qvtool, ShuffleReportsTheCopyAndItsCounts) {
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find(dir.File("p-noduprandom.txt")), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("read 5, kept 4, dropped 1"), std::string::npos) << run.out;
-  EXPECT_EQ(Qvtool("shuffle " + Quoted(dir.File("gone.txt"))).status, 2);
-  EXPECT_EQ(Qvtool("shuffle " + Quoted(dir.Path())).status, 2);
+  const ToolRun gone = Qvtool("shuffle " + Quoted(dir.File("gone.txt")));
+  EXPECT_EQ(gone.status, 1);
+  EXPECT_NE(gone.out.find(dir.File("gone.txt") + " does not exist"), std::string::npos) << gone.out;
+  EXPECT_EQ(Qvtool("shuffle " + Quoted(dir.Path())).status, 1);
 }
 
 // The batch appends its puzzles beside the program, or in the user's data
@@ -160,7 +198,7 @@ TEST(Qvtool, AnEndlessStreamEndsWithMemoryToSpare) {
   command = "ulimit -v 1000000; " + command;
 #endif
   ToolRun run = qvtest::RunCommand("timeout 120 sh -c " + Quoted(command));
-  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_NE(run.out.find("line 1 is longer than 1048576 bytes and has no line end in its first 268435456 "
                          "bytes: not a text file"),
             std::string::npos)

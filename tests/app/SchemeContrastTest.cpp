@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped colour scheme chosen in the options window and applied, as a
 // player does it, and the board then read from the drawn canvas: the given
 // letters, the typed letters, the hexagon numbers, the dividing lines and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: waits for a top-level X window with the given title and asks
 // it to close the way a window manager's close box does (a WM_DELETE_WINDOW
 // message). Usage: qv_xclose TITLE [wait|close|geometry|maximize] [timeout-seconds]

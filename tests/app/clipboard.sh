@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the solution to the clipboard in the real game in a real X window
 # under Xvfb, the way a player does (Puzzle > Copy to Clipboard > Solution,
 # chosen with the mouse and the keys), then reads the clipboard from outside

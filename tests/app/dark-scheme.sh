@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game in a real X window under Xvfb with the dark colour
 # scheme: a copy of the program's folder in a scratch folder, a configuration
 # that names the scheme and a few puzzles. Checks from a screenshot of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game in a real X window under Xvfb with FIFOs where its
 # settings file and its colour scheme list should be (nothing ever writes to
 # them): the game must open within a few seconds, without waiting for a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that run the real game in a real X window under Xvfb.
 # Source it, outside the X session and inside it:
 #   qv_program_copy BIN DIR LINES [SCHEME]

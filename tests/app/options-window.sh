@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game in a real X window under Xvfb with a window manager and
 # the dark colour scheme, and works the options window from the keyboard as
 # a player would: File > Edit Options (Alt+F, O), Alt+S to the scheme list,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops a long range print in the real game in a real X window under Xvfb,
 # with a window manager, the way a player does: File > Print Puzzle File,
 # "Range" and 1-N typed, the PDF file named (no printer is installed, so

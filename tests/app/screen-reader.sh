@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game with a screen reader's client over the real AT-SPI bus: a session
 # bus of its own (dbus-run-session), the AT-SPI bus launcher and registry of
 # at-spi2-core on it, a window manager on a virtual X screen, and the real

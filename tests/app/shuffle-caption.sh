@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # File > Shuffle Puzzle File on the 20,000 shipped puzzles in the real game
 # in a real X window under Xvfb with a window manager (openbox), which
 # redraws the title bar at every change of the window's caption: the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game in a real X window under Xvfb, from a copy of the
 # program's folder (a test never writes into the program's folder): waits
 # for it to open, lets the start-up finish, saves a screenshot, closes it by
@@ -6,7 +7,8 @@
 #
 # QV_GAME names another command to start instead (an installed game, which
 # then runs from its own folder, uncopied); QV_GAME_DIR the folder to start
-# it in (default the copy of the program's folder); QV_WHILE_OPEN a shell
+# it in (default the copy of the program's folder); QV_GAME_FILE a puzzle
+# file named on the game's command line; QV_WHILE_OPEN a shell
 # command that must succeed while the window is open, after the screenshot;
 # QV_LEAVE=exit leaves by File > Exit answered Yes (which saves the
 # configuration) instead of the close box.
@@ -28,7 +30,7 @@ set -euo pipefail
 cd "${QV_GAME_DIR:-$folder}"
 # A real window: not the headless platform the other tests use.
 unset QT_QPA_PLATFORM
-"${QV_GAME:-./quilvane}" & pid=$!
+"${QV_GAME:-./quilvane}" ${QV_GAME_FILE:+"$QV_GAME_FILE"} & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 . "$helpers"
 "$xclose" "  Quilvane" wait 30

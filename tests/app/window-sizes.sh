@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game in a real X window under Xvfb, on a 1280 x 1024 screen
 # with a window manager, from a copy of the program's folder (a test never
 # writes into the program's folder), in one of two ways:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The zoom keys in the real game in a real X window under Xvfb with a
 # window manager, typed as a player types them (xdotool sends the keys
 # through the X server's keyboard map, so Ctrl and the main keyboard's +

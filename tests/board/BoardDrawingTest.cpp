@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board drawing: which letters show in which colour and where, the
 // outlines, the dividing lines and the hexagon numbers on their discs.
 #include <gtest/gtest.h>

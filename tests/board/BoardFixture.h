@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A laid-out board with the game's start-up cell size and its drawing
 // geometry at 15 twips per pixel, shared by the drawing and play tests.

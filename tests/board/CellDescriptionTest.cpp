@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board in words: each letter cell by its hexagon, its inside and
 // outside word, its letter and the words' given letters, the clues of its
 // two words, and the first open cell the keys start from.

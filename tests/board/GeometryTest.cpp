@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing geometry: grid positions, hexagon outline, letter offsets, canvas.
 #include <gtest/gtest.h>
 

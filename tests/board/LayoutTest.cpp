@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four board layouts: dimensions, hexagon places, given cells, outside
 // word lengths and the structural invariants every other piece relies on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing, typing, undo and key moves on the 22-board.
 #include <gtest/gtest.h>
 

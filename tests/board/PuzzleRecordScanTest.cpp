@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick checks that a record line stands as the game writes it: never
 // yes to a line the rewriter would change, and yes to the lines the game
 // writes (else qvtool check loses its speed without anyone noticing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle records: dot-run codes, taking records apart, loading and writing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a written record stands for the board it was made from.
 #include "board/RecordReadBack.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom steps: cell size and canvas font size.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running a program as a test step and reading what it wrote, and looking
 // into PDF files with poppler's tools.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing a menu entry of a main window the way a player does: a click on
 // the menu's title in the menu bar, then on the entry in the opened menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answering the modal windows a widget test opens, and sending it mouse and
 // key events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File systems a test shapes for itself, whoever runs it: a folder nothing
 // can be written into, and a file system with almost no room.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points the printing system at a print scheduler that is not there, so a
 // test sees no installed printer whatever the machine has (and never sends

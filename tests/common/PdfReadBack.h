@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a printed PDF back as a reader sees it: the size of each page
 // (pdfinfo), the words and where they stand (pdftotext -bbox), and how far

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzle record taken apart the plain way, step by step as the format
 // reads: expand every dot-run code of the whole line, split it at ";",

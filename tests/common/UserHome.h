@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A home of the test's own: while a UserHome lives, HOME points at a folder
 // of the test and the XDG folder variables are unset, so Qt's per-user

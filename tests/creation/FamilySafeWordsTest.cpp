@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which words a family game leaves out: by the main sense of WordNet's
 // marks and definitions, by the public and own lists, by the decision
 // table, with their inflections; and what the report says about it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word data and readymade puzzles the build made: fair, family-safe
 // and without a word twice in a puzzle.
 #include <gtest/gtest.h>

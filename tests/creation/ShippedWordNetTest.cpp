@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word data rules against the WordNet database the build reads: sense
 // frequencies of every synset type, and where a long definition is cut.
 #include <gtest/gtest.h>

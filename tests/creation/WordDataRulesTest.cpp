@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that make the shipped word data fit for play: fair clues,
 // common senses first, and no offensive word.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists the build leaves words out by, as committed: the pinned public
 // list names its source and licence, and every line of the reviewed
 // decision table decides something the other sources leave open or get

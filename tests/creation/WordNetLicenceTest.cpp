@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "creation/WordNetLicence.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(WordNetLicence, CopyrightStanzaOfWordNetIsUnindented) {
   };
   EXPECT_EQ(qv::LicenceFromCopyright(copyright),
             (std::vector<std::string>{
-                "Copyright \xa9 1996-2012 Princeton University",
+                "Copyright \xc2\xa9 1996-2012 Princeton University",  // UTF-8, as it came
                 "",
                 "Permission to use, copy, modify and distribute.",
                 "",

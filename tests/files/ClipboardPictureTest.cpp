@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard picture: its size from the on-screen cell size, which
 // letters the puzzle and the solution pictures show, and the numbers on
 // their discs.

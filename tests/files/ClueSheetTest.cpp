@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clue sheet on a recording surface and the clue text file byte for
 // byte, including files that cannot be written.
 #include "files/ClueSheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer dialog's page numbers keep min <= FromPage <= ToPage <= max
 // whatever is assigned, moving the others along.
 #include "files/PrintPageNumbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzles to print as the player types them: what is accepted, each
 // refusal's message (what is wrong, what the file allows), the question of
 // a range past the end, how numbers are read, and the digits that hand an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printed and copied pictures must show, read from a recording:
 // every hexagon number on a disc of its own, drawn over the lines beneath

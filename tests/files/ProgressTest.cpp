@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress file: letters kept per puzzle slot and record, read back by
 // a new reader, damaged files ignored, the cap on entries, and the board's
 // letters in the file's form.

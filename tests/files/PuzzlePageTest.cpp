@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page of a puzzle laid out on real paper sizes: everything on
 // the page, in order, centred, the solution at least half the sheet wide;
 // and the page as drawn on a recording surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the current puzzle and a range of a puzzle file, on a recording
 // surface: pages, banners, page numbers, skipped records, a run stopped
 // between pages, a failing printer, and the board left as it was.

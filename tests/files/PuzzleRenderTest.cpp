@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed puzzle on a recording surface: the banner, the cell size of
 // each mode, the outlines and dividers, the numbers on their discs, where
 // the letters stand and which letters show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file: whatever it holds, the settings read lie within
 // their ranges, and the file the reading leaves (as read, or rewritten with
 // the defaults) reads back to the same settings once saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary reader: every word it keeps is a line of the file of the
 // length of its list, and the keyed six-letter list matches the words.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a property check that stops the run with a
 // report, and a scratch folder for parsers that read files.

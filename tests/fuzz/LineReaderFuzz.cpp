@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader, on blocks as small as one byte so that line ends fall on
 // every block boundary, and with a small line limit: it agrees with a plain
 // splitter on lines, refused lines, where each line ends and where reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meanings file: every line read is a line of the file, and a look-up
 // finds only the first of a word's lines, and only lines of that word.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle record reader: it agrees with reading the record the plain
 // way, the one-pass rewriter agrees with reading and writing it (also when
 // it leaves a line that is already written alone), and a sound record

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-scheme list: whatever the file holds, every section a header
 // line names either loads or is reported as not found, and a section that
 // loads gives a table of real colours with entry 3 the lighter entry 2 and

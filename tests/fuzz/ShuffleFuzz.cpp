@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shuffle tool: the copy holds exactly the lines that survive the
 // repeat rule, worked out the plain way (a line goes when a line kept
 // before begins with it, letter case ignored), each once, in some order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text wrapping of the clue page: every line fits the width unless it is
 // one word too wide for any line, no wrapped line starts or ends with a
 // blank, and the words come out whole and in order.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run while the game's window is open: waits up to 20 seconds for its board
 # to show a puzzle, saving the screenshot, and fails when it does not or when
 # a message box of the game is open.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the configuration file CFG names PUZZLE_FILE as its puzzle file
 # (line 2) at puzzle PUZZLE_NUMBER (the first number of line 5).
 # Usage: config-names.sh CFG PUZZLE_FILE PUZZLE_NUMBER

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run while the game's window is open: goes on to the next puzzle and picks
 # File > Save Options with the keyboard, then checks that the game shows no
 # message (Save Options reports a failure in one) and that the configuration
 # file now names the puzzle file at that puzzle.
-# Usage: save-options.sh CFG PUZZLE_FILE PUZZLE_NUMBER XCLOSE
+# Usage: save-options.sh CFG PUZZLE_FILE PUZZLE_NUMBER XCLOSE [WINDOW]
 set -euo pipefail
 cfg="$1"
 puzzles="$2"
 number="$3"
 xclose="$4"
 fail() { echo "FAIL: $*"; exit 1; }
-win=$(xdotool search --name "^  Quilvane$" | head -n 1)
+# The game's window: WINDOW when given (one of several games), else the first.
+win="${5:-$(xdotool search --name "^  Quilvane$" | head -n 1)}"
 xdotool windowfocus --sync "$win"
 xdotool key Next
 sleep 0.5

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well texts read on their backgrounds.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts for the screen: UTF-8 where the bytes are UTF-8 (file names), else
 // Latin-1 (the game's own 8-bit texts).
 #include "platform/DisplayText.h"

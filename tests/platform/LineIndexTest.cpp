@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index of line starts: the same lines and count as reading the file
 // from its start, and a fresh look whenever the file has changed.
 #include "platform/LineIndex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts and rounding as every status, record and clue text uses them.
 #include <gtest/gtest.h>
 

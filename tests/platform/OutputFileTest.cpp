@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule for files written: what a path leads to, the guard against
 // writing over a file in use, and the writer's three ways (a replacement
 // whole or not at all, an append cut back on failure, a stream as it is).

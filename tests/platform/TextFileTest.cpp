@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-by-line 8-bit text files: terminators, byte round trips, failures.
 #include <gtest/gtest.h>
 

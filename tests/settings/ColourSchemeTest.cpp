@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading colour schemes from the scheme list file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picker's arithmetic: shades towards black and white, the
 // classic palette, where its boxes and strips stand and what they pick.
 #include <gtest/gtest.h>

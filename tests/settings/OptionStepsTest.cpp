@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window's click steps at and inside their limits.
 #include <gtest/gtest.h>
 

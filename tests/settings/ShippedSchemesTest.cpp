@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme list the build ships: its schemes, and every text on every
 // window readable in the default scheme and in the dark one.
 #include <gtest/gtest.h>

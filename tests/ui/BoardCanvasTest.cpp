@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board canvas: keyboard and mouse input in the game's codes, the cell
 // marker on top of the picture, the focus frame, and what assistive
 // technology is told of its items and of a page of text.

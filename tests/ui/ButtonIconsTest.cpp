@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn pictures of the box buttons and of the message box.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file name control: which dialog it shows, with what, and what it
 // returns.
 #include <gtest/gtest.h>

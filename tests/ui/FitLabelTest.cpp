@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label that never cuts its text off: whole when it fits, else a
 // smaller font for numbers or the middle elided for names, with the whole
 // text in the tool tip.

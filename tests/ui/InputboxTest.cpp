@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input box: its buttons, the digits-only field and its layout.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout for any client size: the design places at the
 // design size, extra room for the board and the clue panel, the buttons
 // along the edges, nothing outside or on top of anything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box on screen: the buttons and images a style string names,
 // the values they return, sizes, keys and colours.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box and input box layout numbers, in twips.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading style strings: every token, letter case, blanks, unknown pieces.
 #include <gtest/gtest.h>
 

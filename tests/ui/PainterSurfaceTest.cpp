@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt drawing surfaces: real pixels on the retained image, sizes at
 // high density, text metrics, and drawing through an outside painter.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the pictures of the help page: the worked example's board as a new
 // puzzle, in play, checked with the verify button and solved, drawn by the
 // game's own board drawing, and the icons of the main window's buttons.

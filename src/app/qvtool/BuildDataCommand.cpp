@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool build-data: derives the game's word data at build time.
 //
 // From the English word list, the WordNet database and the three lists of
@@ -36,6 +37,7 @@
 #include "platform/Feedback.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "platform/UserFolders.h"
 
 namespace qvtool {
 namespace {
@@ -124,8 +126,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       return false;
     }
   }
-  if (options.out.empty()) options.out = ProgramFolder();
-  const std::string lists = ProgramFolder() + kWordListsFolder;
+  if (options.out.empty()) {
+    // Beside the program in a build folder; an installed game's data is
+    // never written over.
+    if (qv::IsInstalledDataFolder(DataFolder())) {
+      error = "--out DIR is needed: the installed game's data is not written over";
+      return false;
+    }
+    options.out = DataFolder();
+  }
+  // The lists with the game's data: beside the program in a build folder,
+  // in the installed data folder of an installed qvtool.
+  const std::string lists = DataFolder() + kWordListsFolder;
   if (options.offensive.empty()) options.offensive = lists + kOwnListName;
   if (options.publicList.empty()) options.publicList = lists + kPublicListName;
   if (options.decisions.empty()) options.decisions = lists + kDecisionsName;
@@ -234,7 +246,7 @@ int RunBuildData(const std::vector<std::string>& args) {
   const std::string missing = MissingInput(options);
   if (!missing.empty()) {
     std::fprintf(stderr, "qvtool build-data: %s\n", missing.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   std::vector<qv::FileInUse> inputs;
   for (const std::string& path : WordNetFiles(options)) inputs.push_back({path, "the input"});
@@ -242,7 +254,7 @@ int RunBuildData(const std::vector<std::string>& args) {
     inputs.push_back({*path, "the input"});
   for (const char* name : {kWordsName, kMeaningsName, kLicenceName, kPuzzlesName}) {
     qv::OutputTarget target;
-    if (!CheckToolOutput("build-data", options.out + "/" + name, inputs, target)) return kExitUsage;
+    if (const int status = ToolOutputStatus("build-data", options.out + "/" + name, inputs, target)) return status;
   }
   const Stopwatch total;
 
@@ -252,18 +264,18 @@ int RunBuildData(const std::vector<std::string>& args) {
   if (!qv::ReadAllLines(options.wordList, wordList, &error) ||
       !ReadExclusionLists(options, lists, publicListName, error)) {
     std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   qv::WordNetLexicon lexicon;
   if (!qv::ReadWordNet(options.wordNet, lexicon, &error)) {
     std::fprintf(stderr, "qvtool build-data: %s\n", error.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   const std::vector<std::string> licence = WordNetLicence(options.wordNet);
   if (licence.empty()) {
     std::fprintf(stderr, "qvtool build-data: WordNet licence not found beside %s\n",
                  options.wordNet.c_str());
-    return kExitUsage;
+    return kExitFailed;
   }
   const qv::WordData data = qv::DeriveWordData(wordList, lexicon, lists);
 

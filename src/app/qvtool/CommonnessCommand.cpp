@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool commonness --dict FILE --wordnet DIR --out FILE [--lists A,B,...]:
 // how common each dictionary word is, for the difficulty grade (see
 // creation/Difficulty.h): the smallest of the word lists that holds it
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/Help.h"
 #include "app/qvtool/ToolOutput.h"
 #include "creation/DataBuilder.h"
 #include "creation/Difficulty.h"
@@ -58,11 +60,11 @@ int RunCommonness(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) {
       std::fprintf(stderr, "%s", kUsage);
-      return 2;
+      return kExitUsage;
     }
     if (!seen.insert(args[i]).second) {
       std::fprintf(stderr, "qvtool commonness: %s is given twice\n%s", args[i].c_str(), kUsage);
-      return 2;
+      return kExitUsage;
     }
     const std::string& value = args[i + 1];
     if (args[i] == "--dict") dict = value;
@@ -79,43 +81,43 @@ int RunCommonness(const std::vector<std::string>& args) {
       }
     } else {
       std::fprintf(stderr, "qvtool commonness: unknown option %s\n%s", args[i].c_str(), kUsage);
-      return 2;
+      return kExitUsage;
     }
   }
   if (dict.empty() || wordNet.empty() || out.empty()) {
     std::fprintf(stderr, "%s", kUsage);
-    return 2;
+    return kExitUsage;
   }
   std::vector<qv::FileInUse> inUse = {{dict, "the dictionary"}};
   for (const std::string& list : lists) inUse.push_back({list, "the input"});
   qv::OutputTarget target;
-  if (!CheckToolOutput("commonness", out, inUse, target)) return 2;
+  if (const int status = ToolOutputStatus("commonness", out, inUse, target)) return status;
   std::string error;
   std::vector<std::string> words;
   if (!qv::ReadAllLines(dict, words, &error)) {
     std::fprintf(stderr, "qvtool commonness: %s\n", error.c_str());
-    return 2;
+    return kExitFailed;
   }
   std::vector<std::vector<std::string>> listLines;
   for (const std::string& path : lists) {
     std::vector<std::string> lines;
     if (!qv::ReadAllLines(path, lines, &error)) {
       std::fprintf(stderr, "qvtool commonness: word list %s: %s\n", path.c_str(), error.c_str());
-      return 2;
+      return kExitFailed;
     }
     listLines.push_back(std::move(lines));
   }
   qv::WordNetLexicon lexicon;
   if (!qv::ReadWordNet(wordNet, lexicon, &error)) {
     std::fprintf(stderr, "qvtool commonness: %s\n", error.c_str());
-    return 2;
+    return kExitFailed;
   }
   std::vector<int> tags;
   tags.reserve(words.size());
   for (const std::string& w : words) tags.push_back(WordTags(lexicon, w));
   if (!qv::WriteAllLines(target, qv::CommonnessLines(words, listLines, tags), &error)) {
     std::fprintf(stderr, "qvtool commonness: %s\n", error.c_str());
-    return 1;
+    return kExitFailed;
   }
   std::fprintf(stderr, "qvtool commonness: %zu words\n", words.size());
   return 0;

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qvtool/CreationSupport.h"
+
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -15,6 +18,7 @@ namespace qvtool {
 namespace {
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
+constexpr auto kPlainProgressEvery = std::chrono::seconds(5);
 
 std::atomic<int> caughtSignal{0};
 struct sigaction previousInt {}, previousTerm {};
@@ -49,18 +53,19 @@ const char* SignalStop::Name(int signal) {
   }
 }
 
-std::string ProgramFolder() {
+std::string DataFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || exe.empty()) return ".";
-  return exe.parent_path().string();
+  std::string folder = qv::FindDataFolder(ec || exe.empty() ? "." : exe.parent_path().string());
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
 }
 
 bool LoadWordStore(qv::WordStore& store, const std::string& dictPath,
                    const std::string& meaningsPath, std::string& message) {
   qv::Feedback quiet;
   if (!qv::LoadWordData(store, dictPath, meaningsPath, quiet, message)) return false;
-  qv::ReadAddedClues(store, qv::AddedCluesFile(qv::FindWritableFolders(ProgramFolder()).data));
+  qv::ReadAddedClues(store, qv::AddedCluesFile(qv::FindWritableFolders(DataFolder()).data));
   return true;
 }
 
@@ -69,17 +74,26 @@ uint64_t ClockSeed() {
          static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+StderrProgress::StderrProgress(int total) : total_(total), terminal_(::isatty(STDERR_FILENO) == 1) {
+  last_ = std::chrono::steady_clock::now();
+}
+
 StderrProgress::~StderrProgress() {
-  if (shown_) std::fputc('\n', stderr);
+  if (shown_ && terminal_) std::fputc('\n', stderr);
 }
 
 void StderrProgress::Status(const std::string& text) {
   const auto now = std::chrono::steady_clock::now();
   const bool finished = text == std::to_string(total_);
-  if (!finished && shown_ && now - last_ < kProgressEvery) return;
+  if (terminal_) {
+    if (!finished && shown_ && now - last_ < kProgressEvery) return;
+    std::fprintf(stderr, "\rmade %s of %d puzzles", text.c_str(), total_);
+  } else {
+    if (!finished && now - last_ < kPlainProgressEvery) return;
+    std::fprintf(stderr, "made %s of %d puzzles\n", text.c_str(), total_);
+  }
   last_ = now;
   shown_ = true;
-  std::fprintf(stderr, "\rmade %s of %d puzzles", text.c_str(), total_);
   std::fflush(stderr);
 }
 

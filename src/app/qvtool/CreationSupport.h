@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the puzzle-making subcommands share: the program's folder, loading
 // the word stores, progress on stderr and writing record lines.
@@ -16,9 +17,10 @@
 
 namespace qvtool {
 
-// The folder holding the running program (its data files lie beside it),
-// without a trailing "/".
-std::string ProgramFolder();
+// The folder of the game's shipped data, without a trailing "/": beside
+// the running program in a build folder, <prefix>/share/quilvane for an
+// installed one.
+std::string DataFolder();
 
 // Reads the dictionary and the meanings file, then the clues the maker
 // added (see creation/AddedClues.h); false with a message when the
@@ -44,11 +46,13 @@ class SignalStop {
   static const char* Name(int signal);
 };
 
-// Shows "made N of K puzzles" on stderr, ten times a second at most, and
-// asks to stop once a SignalStop has caught a signal.
+// Shows "made N of K puzzles" on stderr: on a terminal ten times a second
+// at most, on one line that is written over; elsewhere (a log, a pipe) as
+// plain lines, every few seconds and when done. Asks to stop once a
+// SignalStop has caught a signal.
 class StderrProgress : public qv::Feedback {
  public:
-  explicit StderrProgress(int total) : total_(total) {}
+  explicit StderrProgress(int total);
   ~StderrProgress() override;
   void Status(const std::string& text) override;
   bool CancelRequested() override { return SignalStop::Caught() != 0; }
@@ -56,6 +60,7 @@ class StderrProgress : public qv::Feedback {
  private:
   int total_;
   bool shown_ = false;
+  bool terminal_ = false;
   std::chrono::steady_clock::time_point last_{};
 };
 

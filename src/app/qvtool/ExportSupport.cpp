@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qvtool/ExportSupport.h"
 
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/qvtool/FileChecks.h"
 #include "board/PuzzleLoader.h"
 #include "creation/MeaningLookup.h"
 #include "creation/WordStore.h"
@@ -74,10 +76,16 @@ void UseScreenCellSize(qv::BoardModel& board) {
 
 bool ReadPuzzle(const char* command, const std::string& file, int n, qv::BoardModel& board,
                 const std::string& meaningsFile) {
+  if (!InputUsable(command, file)) return false;
   qv::PuzzleState puzzle;
   puzzle.PuzCount = qv::CountPuzzles(file);
-  if (puzzle.PuzCount == 0) {
-    std::fprintf(stderr, "qvtool %s: no puzzles in %s\n", command, file.c_str());
+  if (puzzle.PuzCount == 0 || !LooksLikePuzzleFile(file)) {
+    std::fprintf(stderr, "qvtool %s: %s\n", command, NoPuzzleFileMessage(file).c_str());
+    return false;
+  }
+  if (n > puzzle.PuzCount) {
+    std::fprintf(stderr, "qvtool %s: %s holds %d puzzles: there is no puzzle %d\n", command,
+                 file.c_str(), puzzle.PuzCount, n);
     return false;
   }
   qv::WordStore store;
@@ -93,8 +101,8 @@ bool ReadPuzzle(const char* command, const std::string& file, int n, qv::BoardMo
       meaningsFile.empty() ? qv::LoadPuzzleRecord(board, puzzle, lists, file, k, nullptr)
                            : qv::LoadPuzzleRecord(board, puzzle, lists, file, k, lookUp);
   if (outcome != qv::LoadOutcome::Loaded) {
-    std::fprintf(stderr, "qvtool %s: puzzle %d of %s (%d puzzles) could not be read\n", command, n,
-                 file.c_str(), puzzle.PuzCount);
+    std::fprintf(stderr, "qvtool %s: puzzle %d of %s (%d puzzles) is not a sound puzzle record\n",
+                 command, n, file.c_str(), puzzle.PuzCount);
     return false;
   }
   if (!meaningsRead) {

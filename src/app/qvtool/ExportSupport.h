@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the export subcommands (print, picture, clues) share: their
 // arguments, the window system they draw with, and the puzzle they read.

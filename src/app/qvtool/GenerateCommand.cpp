@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool generate --size N [--count K] [--dict FILE] [--meanings FILE]
 //                 [--seed S] [--jobs J] [--out FILE] [--with WORD[,WORD...]]
 //                 [--clue WORD=TEXT]... [--difficulty easy|medium|hard]
@@ -18,6 +19,8 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/CreationSupport.h"
+#include "app/qvtool/FileChecks.h"
+#include "app/qvtool/Help.h"
 #include "app/qvtool/ToolOutput.h"
 #include "board/BoardModel.h"
 #include "creation/BatchGenerator.h"
@@ -149,37 +152,39 @@ bool Parse(const std::vector<std::string>& args, GenerateArgs& a) {
 
 int RunGenerate(const std::vector<std::string>& args) {
   GenerateArgs a;
-  if (!Parse(args, a)) return 2;
-  const std::string folder = ProgramFolder();
+  if (!Parse(args, a)) return kExitUsage;
+  const std::string folder = DataFolder();
   if (a.dict.empty()) a.dict = folder + "/english3.txt";
   if (a.meanings.empty()) a.meanings = folder + "/mean3456.txt";
   if (!a.seeded) a.seed = ClockSeed();
 
   std::string message;
   qv::OutputTarget target;
-  if (!CheckToolOutput("generate", a.out.empty() ? "-" : a.out,
-                       {{a.dict, "the dictionary"}, {a.meanings, "the meanings file"}}, target))
-    return 2;
+  if (const int status = ToolOutputStatus("generate", a.out.empty() ? "-" : a.out,
+                                          {{a.dict, "the dictionary"}, {a.meanings, "the meanings file"}}, target))
+    return status;
   qv::WordStore store;
   RecordOutput output(target);
+  if (!InputUsable("generate", a.dict) || !InputUsable("generate", a.meanings)) return kExitFailed;
   if (!LoadWordStore(store, a.dict, a.meanings, message) || !output.Open(message)) {
     std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-    return 2;
+    return kExitFailed;
   }
   // A given word the meanings do not know needs a clue of the maker's own,
   // kept for later runs and for the game.
   const std::string cluesFile = qv::AddedCluesFile(qv::FindWritableFolders(folder).data);
   for (const auto& [word, text] : a.clues) {
     if (qv::WordsWithoutMeaning(store, {word}).empty()) continue;
+    // A clue the rules refuse is a bad argument.
     if (!qv::AddClue(store, cluesFile, word, text, message)) {
       std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-      return 2;
+      return kExitUsage;
     }
   }
   for (const std::string& word : qv::WordsWithoutMeaning(store, a.with)) {
     std::fprintf(stderr, "qvtool generate: %s has no meaning in %s; give it a clue with --clue %s=TEXT\n",
                  word.c_str(), a.meanings.c_str(), word.c_str());
-    return 2;
+    return kExitUsage;
   }
   if (store.SkippedLines > 0)
     std::fprintf(stderr, "%s of %s (not 3 to 6 letters A to Z)\n",
@@ -194,7 +199,7 @@ int RunGenerate(const std::vector<std::string>& args) {
     grader = std::make_unique<qv::PuzzleGrader>(store);
     if (!grader->ReadCommonness(folder + "/" + qv::kCommonnessFile, message)) {
       std::fprintf(stderr, "qvtool generate: %s\n", message.c_str());
-      return 2;
+      return kExitFailed;
     }
     qv::Level level = qv::Level::Medium;
     qv::ParseLevel(a.difficulty, level);
@@ -213,13 +218,13 @@ int RunGenerate(const std::vector<std::string>& args) {
   }
   std::string closeMessage;
   const bool closed = output.Close(closeMessage);
-  if (outcome.ok && closed) return 0;
+  if (outcome.ok && closed) return kExitOk;
   const std::string written = qv::NumText(outcome.written) + " of " + qv::NumText(a.count) +
                               " puzzles written to " + output.Name();
   if (!closed || outcome.sinkFailed) {
     std::fprintf(stderr, "qvtool generate: %s; %s\n",
                  closeMessage.empty() ? "writing failed" : closeMessage.c_str(), written.c_str());
-    return 2;
+    return kExitFailed;
   }
   if (outcome.cancelled && signal != 0) {
     std::fprintf(stderr, "qvtool generate: stopped by %s: %s\n", SignalStop::Name(signal),

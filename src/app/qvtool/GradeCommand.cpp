@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool grade FILE [--dict FILE]: the difficulty grade of every puzzle of
 // FILE ("12: easy 31", or "12: not a valid puzzle record"), then the file's
 // spread: how many of each grade, and the lowest, middle and highest score.
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/qvtool/Commands.h"
+#include "app/qvtool/Help.h"
 #include "app/qvtool/CreationSupport.h"
 #include "creation/Difficulty.h"
 #include "creation/DictionaryFile.h"
@@ -31,7 +33,7 @@ std::string Share(long part, long whole) {
 }  // namespace
 
 int RunGrade(const std::vector<std::string>& args) {
-  std::string file, dict = ProgramFolder() + "/english3.txt";
+  std::string file, dict = DataFolder() + "/english3.txt";
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--dict" && i + 1 < args.size()) {
       dict = args[++i];
@@ -39,29 +41,29 @@ int RunGrade(const std::vector<std::string>& args) {
       file = args[i];
     } else {
       std::fprintf(stderr, "%s", kUsage);
-      return 2;
+      return kExitUsage;
     }
   }
   if (file.empty()) {
     std::fprintf(stderr, "%s", kUsage);
-    return 2;
+    return kExitUsage;
   }
   qv::WordStore store;
   qv::Feedback quiet;
   if (!qv::ReadDictionary(store, dict, quiet)) {
     std::fprintf(stderr, "qvtool grade: cannot read dictionary %s\n", dict.c_str());
-    return 2;
+    return kExitFailed;
   }
   qv::PuzzleGrader grader(store);
   std::string message;
-  if (!grader.ReadCommonness(ProgramFolder() + "/" + qv::kCommonnessFile, message)) {
+  if (!grader.ReadCommonness(DataFolder() + "/" + qv::kCommonnessFile, message)) {
     std::fprintf(stderr, "qvtool grade: %s\n", message.c_str());
-    return 2;
+    return kExitFailed;
   }
   qv::LineReader reader(file);
   if (!reader.IsOpen()) {
     std::fprintf(stderr, "qvtool grade: cannot read %s: %s\n", file.c_str(), reader.Error().c_str());
-    return 2;
+    return kExitFailed;
   }
   std::vector<int> scores;
   long counts[3] = {0, 0, 0};
@@ -92,9 +94,9 @@ int RunGrade(const std::vector<std::string>& args) {
   std::printf("\n");
   if (reader.Failed()) {
     std::fprintf(stderr, "qvtool grade: error reading %s\n", file.c_str());
-    return 2;
+    return kExitFailed;
   }
-  return invalid > 0 ? 1 : 0;
+  return invalid > 0 ? kExitFailed : kExitOk;
 }
 
 }  // namespace qvtool

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvtool picture FILE N [--solution] --png OUT.png: the picture the game
 // copies to the clipboard for puzzle N, as a PNG file ("-" for standard
 // output), which takes the place of an older one only once it is whole.
@@ -8,6 +9,8 @@
 
 #include "app/qvtool/Commands.h"
 #include "app/qvtool/ExportSupport.h"
+#include "app/qvtool/FileChecks.h"
+#include "app/qvtool/Help.h"
 #include "app/qvtool/ToolOutput.h"
 #include "files/gui/ClipboardCopy.h"
 #include "platform/AtomicWrite.h"
@@ -26,18 +29,18 @@ int RunPicture(const std::vector<std::string>& args) {
   if (!ParseExportArgs("picture", args, {"--solution", "--png"}, {"--solution"}, a) ||
       a.positional.size() != 2 || !a.Has("--png")) {
     std::fprintf(stderr, "%s", kUsage);
-    return 2;
+    return kExitUsage;
   }
-  if (!ParsePuzzleNumber("picture", a.positional[1], n)) return 2;
+  if (!ParsePuzzleNumber("picture", a.positional[1], n)) return kExitUsage;
   const std::string file = FullPath(a.positional[0]);
   const std::string png = a.options["--png"];
   const bool solution = a.flags.count("--solution") > 0;
   qv::OutputTarget target;
-  if (!CheckToolOutput("picture", png, {{file, "the input"}}, target)) return 2;
+  if (const int status = ToolOutputStatus("picture", png, {{file, "the input"}}, target)) return status;
 
   ExportGui gui;
   qv::BoardModel board;
-  if (!ReadPuzzle("picture", file, n, board)) return 1;
+  if (!ReadPuzzle("picture", file, n, board)) return kExitFailed;
   qv::PainterSurface picture(qv::ScreenTwipsPerPixelX(), qv::ScreenTwipsPerPixelY(), 1.0);
   qv::DrawPicture2(picture, board, ExportContext(file, n), solution);
   QByteArray bytes;
@@ -47,12 +50,12 @@ int RunPicture(const std::vector<std::string>& args) {
       !qv::WriteWholeFile(target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
                           &error)) {
     std::fprintf(stderr, "qvtool picture: cannot write %s: %s\n", target.Shown().c_str(), error.c_str());
-    return 2;
+    return kExitFailed;
   }
   std::fprintf(ReportStream(target), "%s: %d x %d pixels, the %s of puzzle %d of %s\n",
                target.Shown().c_str(), picture.Image().width(), picture.Image().height(),
                solution ? "solution" : "puzzle", n, file.c_str());
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace qvtool

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outputs of qvtool's subcommands: every one is written under the
 // programs' one rule (platform/OutputFile.h), "-" is standard output, and
@@ -14,9 +15,10 @@
 namespace qvtool {
 
 // Looks at the output of `command` and checks it against the files the
-// command reads. False, with the reason on stderr ("qvtool COMMAND: ..."),
-// when it cannot or must not be written.
-bool CheckToolOutput(const char* command, const std::string& path,
+// command reads: kExitOk when it can be written; else, with the reason on
+// stderr ("qvtool COMMAND: ..."), kExitFailed when it cannot be written and
+// kExitUsage when it is one of the files the command reads.
+int ToolOutputStatus(const char* command, const std::string& path,
                      const std::vector<qv::FileInUse>& inUse, qv::OutputTarget& target);
 
 // Where a command's report goes: standard error when its output is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clipboard copy of the puzzle or its solution: the picture is drawn on
 // the off-screen canvas Picture2 and its image handed to the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clue page on the screen: the clues drawn on a retained image that is
 // then cut to what they take, however tall the font makes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Print Puzzles": the window that asks whether to print the current puzzle
 // or a range of the puzzle file, and lets the player pick another printer.

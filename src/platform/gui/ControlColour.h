@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour values of the game (red + 256 * green + 65536 * blue, or a system
 // colour reference with the high bit set) as the toolkit's colours.

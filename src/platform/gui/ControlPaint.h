@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Painting a control in the colours of a scheme: its background, and a text
 // colour that reads well on it (the wanted text colour, or white where that

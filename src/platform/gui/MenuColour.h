@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu bar colouring: a window's menu bar and every menu below it on a
 // solid background colour, with a text colour that reads on it.

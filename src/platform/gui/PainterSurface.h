@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface over a retained image: what is drawn stays until it is
 // drawn over, and a widget shows the image on every repaint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing operations shared by every Qt-backed surface: pen, fill and
 // font state and their use on a QPainter. A concrete surface says where the

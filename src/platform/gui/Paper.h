@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paper a printout goes on: the locale's paper, a printer's own
 // default, and the margins the game leaves on every side of a page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PDF file that a printer writes, put in place under the programs' one
 // rule for output files (platform/OutputFile.h): the printer writes a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer service: the installed printers, and a printer's device name
 // as the game shows it.

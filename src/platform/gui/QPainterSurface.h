@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface over a painter that someone else holds open: a printer
 // page, an image being prepared for the clipboard. The painter must outlive

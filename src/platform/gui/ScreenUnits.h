@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips (1/1440 inch) and pixels on the screen: 1440 divided by the logical
 // dots per inch, 15 (96 dots per inch) when there is no screen.

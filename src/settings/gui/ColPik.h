@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour picker: the 16 classic colours in a palette of boxes, two
 // strips of shades of the selected colour (towards black and towards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window: colour scheme, button colour, the five board colours,
 // the hexagon border width and the font of the board and the clue page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shape that shows the hexagon border: a bar as thick as the border width
 // (pixels) in the border colour, with the width written beside it, on a

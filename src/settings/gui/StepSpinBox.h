@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin box whose single steps follow a rule of their own (the options
 // window's border width starts again at 1 after its largest value), and

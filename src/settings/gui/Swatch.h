@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour swatch of the options window: a box filled with a colour, which
 // the window gives the colour last picked when it is clicked, or, with the

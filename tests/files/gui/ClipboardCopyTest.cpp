@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard copy in the process: the picture's size in pixels from the
 // on-screen cell size, and a white picture with dark drawing.
 #include "files/gui/ClipboardCopy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clue page drawn in a real font at the smallest and the largest font
 // size: every clue drawn, however long the page, every clue's number in its
 // own column, clear of its text, and a highlight band within its clue, off

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a PDF printer, read back with poppler's tools: pages,
 // banners, the paper, the solution as a reader sees it, page numbers and
 // the clue sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print window: its elements, the range check's messages and the
 // question of a range past the end, the range field switched on and off,
 // the tag protocol, what it keeps between uses, and choosing a printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer dialog class: preset to the program's printer, what it hands
 // back, and what it gives the program's printer, its paper among it.
 #include "files/gui/clsPrintDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer surface on a PDF printer: pages only where something is
 // drawn, failures reported, the printer's resolution and fonts.
 #include "platform/gui/PrinterSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picker under real mouse events and keys: picks from the
 // palette (anywhere in a box's hit area) and from the strips, the sliders
 // and spin boxes, the keyboard's way round the boxes and strips, what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window under real clicks: the steps at their limits, the
 // swatches, the scheme preview and Apply.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spoken messages: what a screen reader says when a command's outcome is
 // not on the control that has the keyboard focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box button as assistive technology sees it: a push button named by
 // its caption, or by its tool tip when the caption is empty; its press

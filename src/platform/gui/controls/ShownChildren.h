@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window or container whose assistive-technology children are only the
 // child widgets a player can see: not the hidden ones (the unused buttons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spoken messages and the windows that show assistive technology only what
 // a player can see.
 #include <gtest/gtest.h>

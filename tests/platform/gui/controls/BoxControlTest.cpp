@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box button: mouse events with their button and modifiers, the pressed
 // look, the disabled state, keyboard use and drawing.
 #include <gtest/gtest.h>
